@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace qv {
+
+class AudioDevice;
+class Shell;
+class Storage;
+
+/// All that the engine has of the world outside. Each part must outlive the engine.
+struct Ports {
+    /// The baked assets.
+    Storage& assets;
+    /// The player's data folder.
+    Storage& data;
+    AudioDevice& audio;
+    Shell& shell;
+    std::uint64_t seed;
+};
+
+} // namespace qv

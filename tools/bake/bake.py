@@ -1,0 +1,40 @@
+#!/usr/bin/env python3
+"""Turns the sources under assets/ into the files that the game loads."""
+
+import argparse
+import sys
+from pathlib import Path
+
+from art import bake_art
+from jobs import BakeError, copy_if_changed
+from sound import bake_sound
+
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
+FONTS = {"RobotoSlab-Bold.otf": "fonts-roboto-slab", "NotoSansCJK-Bold.ttc": "fonts-noto-cjk"}
+
+
+def copy_fonts(out):
+    for name, package in FONTS.items():
+        found = next(Path("/usr/share/fonts").rglob(name), None)
+        if found is None:
+            raise BakeError(f"the font {name} is missing: install {package}")
+        copy_if_changed(found, out / "fonts" / name)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("out", type=Path, help="folder that receives the baked files")
+    parser.add_argument("cache", type=Path, help="folder that keeps earlier results")
+    options = parser.parse_args()
+    try:
+        bake_art(ASSETS, options.out, options.cache)
+        bake_sound(ASSETS, options.out, options.cache)
+        copy_fonts(options.out)
+        for source in [*ASSETS.glob("text/*.txt"), *ASSETS.glob("data/*")]:
+            copy_if_changed(source, options.out / source.relative_to(ASSETS))
+    except BakeError as error:
+        sys.exit(f"bake: {error}")
+
+
+if __name__ == "__main__":
+    main()
