@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/core/save/IDataService.h"
+
+#include <set>
+
+namespace qv {
+
+class Storage;
+
+/// Keeps each record in a JSON file, and never destroys a file that it could not make sense of: a damaged
+/// one is moved aside, and one that cannot be read or moved is not written again while the game runs.
+class JsonDataService : public IDataService {
+public:
+    explicit JsonDataService(Storage& _storage) : storage(_storage) {}
+
+    void KeepAside(const std::string& RelativePath) override;
+
+private:
+    bool SaveText(const std::string& RelativePath, std::string_view text) override;
+    void LoadText(const std::string& RelativePath, const std::function<void(std::string_view)>& convert) override;
+
+    Storage& storage;
+    std::set<std::string> untouchable;
+};
+
+} // namespace qv

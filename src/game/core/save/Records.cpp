@@ -1,0 +1,18 @@
+#include "game/core/save/Records.h"
+
+namespace qv {
+
+void CurrentGameData::ForgetWares()
+{
+    marketPrice = powersSellerPrice = -1;
+    rndPowerIndex1 = rndPowerIndex2 = rndPowerIndex3 = -1;
+    rndPassiveItemIndex1 = rndPassiveItemIndex2 = rndPassiveItemIndex3 = -1;
+    rndTreasureSeed1 = rndTreasureSeed2 = rndTreasureSeed3 = rndTreasureSeed4 = -1;
+}
+
+int SkillsData::UsablePowerSlots() const
+{
+    return 2 + (gridPowerSlot3 > 0) + (gridPowerSlot4 > 0) + (gridPowerSlot5 > 0);
+}
+
+} // namespace qv

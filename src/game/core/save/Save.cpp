@@ -1,0 +1,200 @@
+#include "game/core/save/Save.h"
+
+#include "engine/core/Log.h"
+#include "game/core/Constants.h"
+#include "game/core/save/JsonDataService.h"
+#include "game/core/save/SaveFilePath.h"
+
+#include <fmt/core.h>
+
+namespace qv {
+namespace {
+
+StatsData DefaultStats()
+{
+    return {.heroLevel = 1, .powersFoundCatalogIndex = {0}};
+}
+
+SettingsData DefaultSettings()
+{
+    return {.language = -1};
+}
+
+CurrentGameData DefaultCurrentGame()
+{
+    return {.powerSlotLevels = std::vector(Constants::POWER_SLOT_COUNT, 1),
+            .difficultyMode = Constants::DIFFICULTY_NORMAL};
+}
+
+template <class Record> Record LoadOr(IDataService& service, const char* path, const Record& defaults)
+{
+    try {
+        return service.LoadData<Record>(path);
+    } catch (const std::exception&) {
+        // The service has logged the failure and made sure that this write destroys nothing.
+        service.SaveData(path, defaults);
+        return defaults;
+    }
+}
+
+/// The field of that name in a record whose fields are all of one type, or none.
+template <class Field, class Record> Field* FieldByKey(Record& record, std::string_view key, const char* kind)
+{
+    Field* found = nullptr;
+    Record::ForEachField(record, [&](std::string_view name, Field& field) {
+        if (name == key)
+            found = &field;
+    });
+    if (!found)
+        Log::Info(fmt::format("ERROR {} not found {}", kind, key));
+    return found;
+}
+
+} // namespace
+
+Save::Save(Storage& dataFolder) : DataService(std::make_unique<JsonDataService>(dataFolder))
+{
+    LoadAllData();
+}
+
+Save::~Save() = default;
+
+void Save::LoadAllData()
+{
+    LoadStatsData();
+    LoadSettingsData();
+    LoadCurrentGameData();
+    LoadMiscData();
+    LoadSkillsData();
+    LoadTimeData();
+    LoadAchievementsData();
+}
+
+void Save::LoadStatsData()
+{
+    statsData = LoadOr(*DataService, SaveFilePath::STATS, DefaultStats());
+}
+
+void Save::LoadSettingsData()
+{
+    settingsData = LoadOr(*DataService, SaveFilePath::SETTINGS, DefaultSettings());
+}
+
+void Save::LoadCurrentGameData()
+{
+    currentGameData = LoadOr(*DataService, SaveFilePath::CURRENT_GAME, DefaultCurrentGame());
+}
+
+void Save::LoadMiscData()
+{
+    miscData = LoadOr(*DataService, SaveFilePath::MISC, MiscData());
+}
+
+void Save::LoadSkillsData()
+{
+    skillsData = LoadOr(*DataService, SaveFilePath::SKILLS, SkillsData());
+}
+
+void Save::LoadTimeData()
+{
+    timeData = LoadOr(*DataService, SaveFilePath::TIME, TimeData());
+}
+
+void Save::LoadAchievementsData()
+{
+    achievementsData = LoadOr(*DataService, SaveFilePath::ACHIEVEMENTS, AchievementsData());
+}
+
+void Save::SaveAllData()
+{
+    SaveStats();
+    SaveSettings();
+    SaveCurrentGame();
+    SaveMisc();
+    SaveSkills();
+    SaveTime();
+    SaveAchievementsData();
+}
+
+bool Save::SaveStats()
+{
+    return DataService->SaveData(SaveFilePath::STATS, statsData);
+}
+
+bool Save::SaveSettings()
+{
+    return DataService->SaveData(SaveFilePath::SETTINGS, settingsData);
+}
+
+bool Save::SaveCurrentGame()
+{
+    return DataService->SaveData(SaveFilePath::CURRENT_GAME, currentGameData);
+}
+
+bool Save::SaveMisc()
+{
+    return DataService->SaveData(SaveFilePath::MISC, miscData);
+}
+
+bool Save::SaveSkills()
+{
+    return DataService->SaveData(SaveFilePath::SKILLS, skillsData);
+}
+
+bool Save::SaveTime()
+{
+    return DataService->SaveData(SaveFilePath::TIME, timeData);
+}
+
+bool Save::SaveAchievementsData()
+{
+    return DataService->SaveData(SaveFilePath::ACHIEVEMENTS, achievementsData);
+}
+
+void Save::Reset()
+{
+    statsData = DefaultStats();
+    currentGameData = DefaultCurrentGame();
+    miscData = MiscData();
+    skillsData = SkillsData();
+    timeData = TimeData();
+    achievementsData = AchievementsData();
+    SaveAllData();
+}
+
+void Save::DiscardCurrentGame()
+{
+    DataService->KeepAside(SaveFilePath::CURRENT_GAME);
+    currentGameData = DefaultCurrentGame();
+    SaveCurrentGame();
+}
+
+int Save::GetSkillLevel(std::string_view skillLevelKey) const
+{
+    const int* level = FieldByKey<const int>(skillsData, skillLevelKey, "skill");
+    return level ? *level : 0;
+}
+
+void Save::SetSkillLevel(std::string_view skillLevelKey, int skillLevelValue)
+{
+    if (int* level = FieldByKey<int>(skillsData, skillLevelKey, "skill")) {
+        *level = skillLevelValue;
+        SaveSkills();
+    }
+}
+
+bool Save::GetAchievementByKey(std::string_view achievementKey) const
+{
+    const bool* unlocked = FieldByKey<const bool>(achievementsData, achievementKey, "achievement");
+    return unlocked && *unlocked;
+}
+
+void Save::SetAchievementByKey(std::string_view achievementKey, bool value)
+{
+    if (bool* unlocked = FieldByKey<bool>(achievementsData, achievementKey, "achievement")) {
+        *unlocked = value;
+        SaveAchievementsData();
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/core/save/Records.h"
+
+#include <memory>
+#include <string_view>
+
+namespace qv {
+
+class IDataService;
+class Storage;
+
+/// Owns the seven records. Whoever changes one in a way that must last calls its save operation right
+/// after; nothing is written on quitting. A record that cannot be loaded starts from its defaults.
+class Save {
+public:
+    explicit Save(Storage& dataFolder);
+    ~Save();
+
+    std::unique_ptr<IDataService> DataService;
+    StatsData statsData;
+    SettingsData settingsData;
+    CurrentGameData currentGameData;
+    MiscData miscData;
+    SkillsData skillsData;
+    TimeData timeData;
+    AchievementsData achievementsData;
+
+    void LoadAllData();
+    void LoadStatsData();
+    void LoadSettingsData();
+    void LoadCurrentGameData();
+    void LoadMiscData();
+    void LoadSkillsData();
+    void LoadTimeData();
+    void LoadAchievementsData();
+
+    void SaveAllData();
+    bool SaveStats();
+    bool SaveSettings();
+    bool SaveCurrentGame();
+    bool SaveMisc();
+    bool SaveSkills();
+    bool SaveTime();
+    bool SaveAchievementsData();
+
+    /// Starts every record but the settings afresh.
+    void Reset();
+    /// Gives up a saved run that cannot be played, keeping its file under another name.
+    void DiscardCurrentGame();
+
+    int GetSkillLevel(std::string_view skillLevelKey) const;
+    void SetSkillLevel(std::string_view skillLevelKey, int skillLevelValue);
+    bool GetAchievementByKey(std::string_view achievementKey) const;
+    void SetAchievementByKey(std::string_view achievementKey, bool value);
+};
+
+} // namespace qv

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/async/Wait.h"
+#include "engine/core/Geometry.h"
+
+#include <string_view>
+
+namespace qv {
+
+class GameManager;
+
+/// How far above a character its refusals and a merchant's chatter float.
+inline constexpr Vec2 REFUSAL_RISE{0, 2};
+inline constexpr Vec2 CHATTER_RISE{0, 3};
+/// How long a speaker keeps quiet after a line.
+inline constexpr Milliseconds SPEECH_PAUSE = 1000ms;
+
+/// Floats the text of a key at a point of the world.
+void Say(GameManager& gameManager, std::string_view key, Vec2 worldPosition, int fontSize = 50);
+
+} // namespace qv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/draw/Animator.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/physics/Collider.h"
+#include "game/dungeon/SortingOrders.h"
+#include "scene/kit/Widgets.h"
+
+// The building blocks of the world. Positions are the centres of the pictures, in world units.
+
+namespace qv {
+
+class RoomOffer;
+
+SpriteRenderer& AddSprite(Object& parent, std::string name, std::string_view picture, Vec2 at, int sortingOrder);
+/// Something that stands on the floor, in front of what stands further up.
+SpriteRenderer& AddProp(Object& parent, std::string name, std::string_view picture, Vec2 at = Vec2(0));
+/// A prop that breathes.
+SpriteRenderer& AddCharacter(Object& parent, std::string name, std::string_view picture, Vec2 at = Vec2(0));
+/// A puff named "smoke", too small to see until it is played.
+SpriteRenderer& AddSmoke(Object& parent, Vec2 at = Vec2(0));
+/// A label in the world. Its size and font size are in canvas units, as on the canvas.
+Text& AddWorldLabel(Object& parent, std::string name, Vec2 at, Vec2 size, const Font& font);
+
+/// A box of the picture's size, but never too small for a finger.
+Collider& AddTapCollider(Object& object, Sprite sprite);
+void MakeTappable(SpriteRenderer& picture, std::function<void()> onTap);
+/// A bobbing marker that tells a new player what to tap. It shows while `wanted` says so, or always.
+void AddTapHint(Object& parent, Vec2 at, std::function<bool()> wanted = {});
+
+/// The side character with his offer. A tap on him opens it.
+RoomOffer& AddRoomOffer(Object& room, Vec2 at);
+
+/// The resting clip of every living thing.
+AnimationClip Breathing(std::vector<Sprite> frames = {});
+
+} // namespace qv
