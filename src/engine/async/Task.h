@@ -103,4 +103,10 @@ private:
 
 using Task = TaskOf<void>;
 
+/// A sequence that has already ended.
+inline Task DoNothing()
+{
+    co_return;
+}
+
 } // namespace qv

@@ -51,6 +51,20 @@ std::string GetString(std::string_view tableName, std::string_view key, const Ar
     return StringTables::Format(GetString(tableName, key), obj.texts);
 }
 
+std::string ToUpper(std::string text)
+{
+    // Beyond ASCII, each of these letters and its capital take two bytes.
+    constexpr std::string_view SMALL = "àáâãäçèéêìíîñòóôõöùúûüąćęłńśźżабвгдеёжзийклмнопрстуфхцчшщъыьэюя";
+    constexpr std::string_view CAPITAL = "ÀÁÂÃÄÇÈÉÊÌÍÎÑÒÓÔÕÖÙÚÛÜĄĆĘŁŃŚŹŻАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] >= 'a' && text[i] <= 'z')
+            text[i] += 'A' - 'a';
+        else if (const size_t at = SMALL.find(text.substr(i, 2)); at != std::string_view::npos && at % 2 == 0)
+            text.replace(i++, 2, CAPITAL.substr(at, 2));
+    }
+    return text;
+}
+
 void LoadTables()
 {
     const Ports& ports = Engine::Current().ports;

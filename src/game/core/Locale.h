@@ -43,6 +43,9 @@ std::string GetString(std::string_view key, const Arguments& obj);
 std::string GetString(std::string_view tableName, std::string_view key);
 std::string GetString(std::string_view tableName, std::string_view key, const Arguments& obj);
 
+/// For the Latin and Cyrillic letters of our languages.
+std::string ToUpper(std::string text);
+
 /// Loads the texts and selects the system's language when it is one of ours, else English.
 void LoadTables();
 /// Selects the saved language, unless none or an unknown one is saved.

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "engine/draw/Sprite.h"
+#include "engine/draw/Animator.h"
 #include "engine/scene/Object.h"
+#include "game/combat/enemies/EnemyTemplate.h"
+#include "game/core/Rosters.h"
 
 namespace qv {
 
 class AchievementController;
 class DamagePopUpController;
 class DoorController;
+class EnemyController;
 class FishController;
 class GoldCoinController;
 class HerbController;
@@ -147,6 +150,20 @@ public:
     Template<LineController> row;
     Template<PieceSlotController> pieceSlot;
     Template<PieceController> piece;
+
+    // Enemies
+#define QV_DECLARE_ENEMY(name) EnemyTemplate name;
+    QV_ENEMIES(QV_DECLARE_ENEMY)
+#undef QV_DECLARE_ENEMY
+    std::function<EnemyController&(const EnemyTemplate& kind, Object& parent)> CreateEnemy;
+
+    // Skins
+#define QV_DECLARE_SKIN(prefix, id)                                                                                    \
+    AnimatorController prefix##Skin_animator;                                                                          \
+    const Sprite prefix##Skin_sprite = Sprite("heroes/" #prefix);                                                      \
+    const Sprite prefix##Skin_presentationSprite = Sprite("heroes/" #prefix "_presentation");
+    QV_SKINS(QV_DECLARE_SKIN)
+#undef QV_DECLARE_SKIN
 
     // Things in rooms
     Template<DoorController> door;

@@ -1,0 +1,79 @@
+#include "game/ui/common/DamagePopUpController.h"
+#include "game/ui/common/ShownWhile.h"
+#include "game/ui/hud/ClockController.h"
+#include "scene/Builders.h"
+#include "scene/kit/Widgets.h"
+
+namespace qv {
+namespace {
+
+DamagePopUpController& AddDamagePopUp(Object& parent)
+{
+    auto& popUp = parent.AddChild("DamagePopUp").Add<DamagePopUpController>();
+    popUp.timeToLive = 1.5f;
+    popUp.popUpUIText = AddLabel(popUp.Owner(), "popUpUIText", {{0, 0}, {760, 300}});
+    return popUp;
+}
+
+void AddBlackScreen(const Stage& stage)
+{
+    Image& screen = AddFill(stage.curtains, "blackTransitionScreen", BLACK);
+    screen.catchesPointer = true;
+    stage.game.blackTransitionScreen = screen.Owner();
+    AddLabel(screen.Owner(), "text", {{0, 40}, {900, 200}}, {96});
+    AddLabel(screen.Owner(), "clock", {{0, 160}, {400, 70}, Anchor::BOTTOM}, {44, Palette::MUTED})
+        .Owner()
+        .Add<ClockController>();
+
+    stage.game.skipCinematicButton =
+        AddButton(stage.curtains, "skipCinematicButton", {{-200, 110}, {340, 120}, Anchor::BOTTOM_RIGHT},
+                  {"skip", ButtonColor::plum, "ui/skip"}, [&game = stage.game] { game.SkipCinematic(); })
+            .Owner();
+}
+
+void AddBite(const Stage& stage)
+{
+    Object& bite = AddBox(stage.effects, "biteEffect", {{0, 300}});
+    stage.game.biteEffect = bite;
+    for (const auto& [name, side] : {std::pair("biteLeft", -1), std::pair("biteRight", 1)})
+        AddImage(AddBox(bite, name, {}), "jaw", std::string("fx/") + name, {{side * 170, 0}, {420, 720}});
+}
+
+void AddStopwatch(const Stage& stage)
+{
+    GameManager& game = stage.game;
+    Object& duringRun = AddBox(stage.hud, "stopwatch");
+    stage.hud.Add<ShownWhile>(duringRun, [&game] { return game.speedrunRunRunning; });
+    Object& pill = AddImage(duringRun, "speedrunTimeContainer", "ui/pill", {{130, -44}, {236, 56}, Anchor::TOP_LEFT},
+                            Palette::INK.WithAlpha(0.8f))
+                       .Owner();
+    game.speedrunTimeContainer = pill;
+    game.speedrunTime =
+        AddLabel(pill, "speedrunTime", {{20, 0}, {0, 0}, Anchor::LEFT}, {34, Palette::CREAM, Align::start});
+}
+
+void AddAchievementBanner(const Stage& stage)
+{
+    Object& banner =
+        AddImage(stage.notices, "achievementNotifRT", "ui/panel", {{0, -330}, {640, 170}, Anchor::TOP_RIGHT}).Owner();
+    banner.pivot = Anchor::LEFT;
+    stage.game.achievementNotifRT = banner;
+    stage.game.achievementNotifIcon = AddIcon(banner, "achievementNotifIcon", {{92, 0}, {124, 124}, Anchor::LEFT});
+    stage.game.achievementNotifText =
+        AddLabel(banner, "achievementNotifText", {{68, 0}, {430, 120}}, {44, Palette::GOLD, Align::start});
+}
+
+} // namespace
+
+void BuildOverlays(const Stage& stage)
+{
+    stage.ressources.DamagePopUp = AddDamagePopUp;
+    stage.game.hitEffectScreen = AddFill(stage.effects, "hitEffectScreen", WHITE);
+    stage.game.hitEffectScreen->Owner().alpha = 0;
+    AddBite(stage);
+    AddStopwatch(stage);
+    AddBlackScreen(stage);
+    AddAchievementBanner(stage);
+}
+
+} // namespace qv

@@ -1,0 +1,103 @@
+#include "scene/Builders.h"
+#include "scene/kit/Frames.h"
+
+#include <array>
+
+namespace qv {
+namespace {
+
+constexpr Vec2 WIDE_BUTTON{640, 136};
+
+void AddOfferDialog(const Stage& stage)
+{
+    // Each room arms the two buttons with its own offer.
+    const RoomDialog dialog = AddRoomDialog(stage, "adDialog", "characters/adGuy", 140, {});
+    AddButton(dialog.body, "CloseButton", {{-220, 0}, {400, 130}}, {"no"});
+    AddButton(dialog.body, "WatchAdButton", {{220, 0}, {400, 130}}, {"yes", ButtonColor::gold, "ui/gift"});
+    stage.game.adDialog = dialog.slider;
+}
+
+void AddStatsPanel(const Stage& stage)
+{
+    GameManager& game = stage.game;
+    Object& panel = AddPanel(stage.dialogs, "statsPanel", {{0, 0}, {1040, 520}});
+    panel.pivot = Anchor::TOP;
+    game.statsPanel = panel.Add<SlidingPanel>(SlidingPanel::Motion{{{0, -0.5f}}, {{0, -0.25f}, {0, 50}}});
+    AddText(panel, "hero-stats", {{0, -72}, {700, 80}, Anchor::TOP}, {54, Palette::GOLD});
+    AddCloseButton(panel, [&game] { game.CloseStatsPanel(); }).Owner().position = {-76, -74};
+
+    struct Line {
+        const char* icon;
+        const char* key;
+        Handle<Text>& value;
+    };
+    const std::array lines{
+        Line{"ui/buffDamage", "stat-damage", game.statsDamage},    Line{"ui/gold", "stat-gold", game.statsGold},
+        Line{"ui/buffDefense", "stat-defense", game.statsDefense}, Line{"ui/clock", "stat-effects", game.statsEffects},
+        Line{"ui/buffDodge", "stat-dodge", game.statsDodge},       Line{"ui/skull", "difficulty", game.statsDifficulty},
+    };
+    for (int i = 0; const Line& line : lines) {
+        const Vec2 at(i % 2 == 0 ? -245 : 245, -198 - 116 * (i / 2));
+        Object& well = AddImage(panel, "line", "ui/panelInset", {at, {476, 104}, Anchor::TOP}).Owner();
+        AddImage(well, "icon", line.icon, {{54, 0}, {68, 68}, Anchor::LEFT});
+        AddText(well, line.key, {{-30, 0}, {216, 84}}, {34, Palette::CREAM, Align::start});
+        line.value = AddLabel(well, "value", {{-88, 0}, {136, 70}, Anchor::RIGHT}, {44, WHITE, Align::end});
+        ++i;
+    }
+}
+
+void AddPauseScreen(const Stage& stage)
+{
+    GameManager& game = stage.game;
+    const auto [root, panel] = AddPopup(stage.dialogs, "pauseScreen", {800, 520});
+    game.pauseScreen = root;
+    AddHeading(panel, "pause");
+    AddButton(panel, "resumeButton", {{0, 55}, WIDE_BUTTON}, {"resume", ButtonColor::gold, "ui/play"},
+              [&game] { game.ResumeTheGame(); });
+    AddButton(panel, "pauseSettingButton", {{0, -115}, WIDE_BUTTON}, {"settings", ButtonColor::plum, "ui/gear"},
+              [&game] { game.OpenSettingPanel(); });
+}
+
+void AddSettingPanel(const Stage& stage)
+{
+    GameManager& game = stage.game;
+    Object& root = AddPointerArea(stage.dialogs, "settingPanel");
+    game.settingPanel = root.Add<SlidingPanel>(SlidingPanel::ROOM_DIALOG);
+    Object& panel = AddPanel(root, "panel", {{0, -40}, {920, 620}});
+    AddHeading(panel, "settings");
+    AddCloseButton(
+        panel, [&game] { game.CloseSettingPanel(); }, "closeSettingButton");
+    AddButton(panel, "backToTitleButton", {{0, 90}, WIDE_BUTTON}, {"back-to-title", ButtonColor::plum, "ui/home"},
+              [&game] { game.ReturnToTileScreen(); });
+    AddText(panel, "run-is-saved", {{0, -40}, {780, 90}}, {34, Palette::MUTED});
+    AddButton(panel, "giveUpButton", {{0, -180}, WIDE_BUTTON}, {"give-up", ButtonColor::red, "ui/flag"},
+              [&game] { game.GiveUp(); });
+}
+
+void AddPowerUnlockPopup(const Stage& stage)
+{
+    GameManager& game = stage.game;
+    const auto [root, panel] = AddPopup(stage.popups, "powerUnlockPopup", {860, 900});
+    game.powerUnlockPopup = root;
+    AddHeading(panel, "power-unlocked");
+    AddImage(panel, "glow", "ui/glow", {{0, 170}, {480, 480}}, Palette::GOLD);
+    game.powerUnlockPopup_powerIcon = AddIcon(panel, "powerUnlockPopup_powerIcon", {{0, 170}, {256, 256}});
+    game.powerUnlockPopup_powerName =
+        AddLabel(panel, "powerUnlockPopup_powerName", {{0, -40}, {740, 90}}, {60, Palette::GOLD});
+    AddText(panel, "unlock-scroll-text", {{0, -160}, {740, 130}}, {38});
+    AddButton(panel, "closeUnlockButton", {{0, 120}, {420, 130}, Anchor::BOTTOM}, {"close", ButtonColor::gold},
+              [&game] { game.ClosePowerUnlockPopup(); });
+}
+
+} // namespace
+
+void BuildRunPanels(const Stage& stage)
+{
+    AddOfferDialog(stage);
+    AddStatsPanel(stage);
+    AddPauseScreen(stage);
+    AddSettingPanel(stage);
+    AddPowerUnlockPopup(stage);
+}
+
+} // namespace qv
