@@ -6,6 +6,8 @@
 #include "engine/scene/Object.h"
 #include "game/dungeon/SortingOrders.h"
 
+#include <algorithm>
+
 namespace qv {
 
 TaskOf<bool> FindFreePlace(Handle<Object> object, Scatter scatter)
@@ -26,6 +28,13 @@ TaskOf<bool> FindFreePlace(Handle<Object> object, Scatter scatter)
     }
     object->Destroy();
     co_return false;
+}
+
+bool OverlapsAny(const Collider& collider, const std::vector<Handle<Object>>& others)
+{
+    return std::ranges::any_of(others, [&collider](const Handle<Object>& other) {
+        return other && collider.Bounds().Intersects(other->GetInChildren<Collider>()->Bounds());
+    });
 }
 
 Vec2 RandomPlaceIn(const Rect& area, Vec2 size)

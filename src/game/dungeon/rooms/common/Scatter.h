@@ -22,6 +22,9 @@ struct Scatter {
 /// succeeded, in which case the object is destroyed, or when the object was destroyed meanwhile.
 TaskOf<bool> FindFreePlace(Handle<Object> object, Scatter scatter);
 
+/// Whether its bounds meet those of the collider of any of the other objects.
+bool OverlapsAny(const Collider& collider, const std::vector<Handle<Object>>& others);
+
 /// A random position at which something of that size lies wholly inside the area.
 Vec2 RandomPlaceIn(const Rect& area, Vec2 size);
 
