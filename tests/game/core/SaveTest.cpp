@@ -1,0 +1,146 @@
+#include "game/core/Locale.h"
+#include "game/core/save/RecordJson.h"
+#include "game/core/save/SaveManager.h"
+#include "game/dungeon/RoomTypes.h"
+#include "support/GameTest.h"
+
+namespace qv {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class SaveTest : public GameTest {};
+
+TEST_F(SaveTest, AFirstStartWritesTheDefaults)
+{
+    Boot();
+    EXPECT_EQ(ReadFile("stats.json"),
+              R"({"maxRoomReached":0,"nbDeath":0,"nbWin":0,"bestTimeForWin":0.0,"nbEnemiesKilled":0,"nbBossKilled":0,)"
+              R"("heroLevel":1,"heroXP":0,"skillPoints":0,"unlockedPowers":[],"powersFoundCatalogIndex":[0],)"
+              R"("passiveItemsFoundCatalogIndex":[],"enemiesFoundCatalogIndex":[]})");
+    EXPECT_EQ(ReadFile("settings.json"),
+              R"({"musicsOFF":false,"soundEffectsOFF":false,"showStopwatch":false,"language":-1})");
+    EXPECT_EQ(
+        ReadFile("misc.json"),
+        R"({"hasClickedOnRateUs":false,"rateUsLastTimeShown":0.0,"lastStartingPower":null,"lastSkinIDUsed":null})");
+    EXPECT_EQ(ReadFile("time.json"), R"({"timePlayed":0,"pushDateUnixMilli":0})");
+    EXPECT_THAT(ReadFile("current-game.json"),
+                HasSubstr(R"("powerSlotLevels":[1,1,1,1,1],"dungeonIndex":0,"dungeonRooms":null,"roomCounter":0,)"
+                          R"("roomType":0,"combatLayout":null,"fightDone":false,)"));
+    EXPECT_THAT(ReadFile("skills.json"), StartsWith(R"({"randomPowerStart":0,"powerInStartingRoom":0,)"));
+    EXPECT_THAT(ReadFile("achievements.json"), StartsWith(R"({"beatCyclopEasy":false,)"));
+    EXPECT_TRUE(Logged("stats.json. File does not exist!"));
+}
+
+TEST(RecordJson, RealsKeepTheirValueAndLookLikeReals)
+{
+    const std::vector<std::pair<float, std::string>> cases{
+        {100, "100.0"}, {0.3f, "0.3"}, {-12.5f, "-12.5"}, {1e20f, "1E+20"}, {1e-7f, "1E-07"}};
+    for (const auto& [value, text] : cases) {
+        const MiscData record{.rateUsLastTimeShown = value, .lastStartingPower = "a\"\\\né"};
+        EXPECT_THAT(ToJson(record), HasSubstr(":" + text + R"(,"lastStartingPower":"a\"\\\né")"));
+        EXPECT_EQ(FromJson<MiscData>(ToJson(record)), record);
+    }
+}
+
+TEST(RecordJson, MissingKeysAreZeroAndUnknownOnesAreIgnored)
+{
+    EXPECT_EQ(FromJson<StatsData>(R"({"nbWin":2,"unlockedPowers":null,"more":[{}]})"), StatsData{.nbWin = 2});
+}
+
+TEST_F(SaveTest, EachDamagedFileIsKeptAndTheOtherRecordsStay)
+{
+    const std::vector<std::string> damages{"",
+                                           R"({"nbWin":)",
+                                           "[1]",
+                                           "null",
+                                           R"({"nbWin":"3"})",
+                                           R"({"nbWin":1.5})",
+                                           R"({"nbWin":4000000000})",
+                                           R"({"unlockedPowers":[1]})",
+                                           R"({"bestTimeForWin":1e99})"};
+    EditSave([](Save& save) { save.skillsData.health1 = 1; });
+    for (const std::string& damage : damages) {
+        WriteFile("stats.json", damage);
+        Boot();
+        EXPECT_EQ(Saved().statsData.heroLevel, 1) << damage;
+        EXPECT_EQ(Saved().skillsData.health1, 1);
+        Close();
+    }
+    for (size_t i = 0; i < damages.size(); ++i)
+        EXPECT_EQ(ReadFile("stats.json.damaged-" + std::to_string(i + 1)), damages[i]);
+    EXPECT_TRUE(Logged("Failed to load data due to: "));
+}
+
+TEST_F(SaveTest, AFileThatCannotBeReadIsNeverReplaced)
+{
+    // A link to itself is unreadable even for root, and a rename onto it would succeed.
+    const auto path = options.dataDir / "stats.json";
+    std::filesystem::create_symlink(path, path);
+    Boot();
+    EXPECT_FALSE(Saved().SaveStats());
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_TRUE(Logged("Unable to save data due to: "));
+    EXPECT_TRUE(game->CanTap("newGameButton"));
+}
+
+TEST_F(SaveTest, ARunThatDoesNotFitIsKeptAsideAndNotOffered)
+{
+    EditSave([](Save& save) {
+        save.currentGameData = RunInRoom(RoomTypes::FIRECAMP);
+        save.currentGameData.dungeonIndex = 13;
+        save.statsData.nbWin = 3;
+    });
+    const std::string before = ReadFile("current-game.json");
+    Boot();
+    EXPECT_FALSE(Saved().currentGameData.exist);
+    EXPECT_EQ(ReadFile("current-game.json.damaged-1"), before);
+    EXPECT_EQ(Saved().statsData.nbWin, 3);
+}
+
+TEST_F(SaveTest, KeysAreExact)
+{
+    Boot();
+    Saved().SetSkillLevel("supremeSkill", 1);
+    Saved().SetAchievementByKey("nothing", true);
+    Boot();
+    EXPECT_EQ(Saved().GetSkillLevel("supremeSkill"), 1);
+    EXPECT_EQ(Saved().GetSkillLevel("SupremeSkill"), 0);
+    EXPECT_TRUE(Logged("ERROR skill not found SupremeSkill"));
+    EXPECT_TRUE(Logged("ERROR achievement not found nothing"));
+}
+
+TEST_F(SaveTest, PlayTimeCountsWholeSecondsInTheForeground)
+{
+    Boot();
+    game->Wait(9900ms);
+    game->GetEngine().SetFocused(false);
+    game->GetEngine().clock.real += 3600;
+    game->GetEngine().SetFocused(true);
+    game->Wait(1500ms);
+    Boot();
+    EXPECT_EQ(Saved().timeData.timePlayed, 11);
+}
+
+TEST_F(SaveTest, TheLanguageIsTheSavedOneOrElseTheSystems)
+{
+    struct Case {
+        int saved;
+        std::vector<std::string> system;
+        int expected;
+    };
+    for (const Case& each : std::vector<Case>{{-1, {"nl", "ko"}, Languages::KO},
+                                              {-1, {"nl"}, Languages::EN},
+                                              {3, {"fr"}, Languages::DE},
+                                              {11, {"fr"}, Languages::FR}}) {
+        EditSave([&](Save& save) { save.settingsData.language = each.saved; });
+        options.languages = each.system;
+        Boot();
+        EXPECT_EQ(Locale::SelectedLocale(), each.expected);
+        EXPECT_TRUE(game->Shows(Locale::GetString("new-game")));
+    }
+}
+
+} // namespace
+} // namespace qv
