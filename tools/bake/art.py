@@ -9,6 +9,7 @@ from xml.etree import ElementTree
 from jobs import BakeError, Job, bake, run, write_if_changed
 
 REFERENCE = re.compile(r'(?<=href=")[^"#:]+\.svg')
+LOCAL_REFERENCE = re.compile(r'(href="|url\()#')
 LARGEST_AT_DOUBLE_DENSITY = 400
 
 
@@ -35,10 +36,11 @@ class Picture:
         the renderer refuses references that climb out of a folder."""
         name = self.name.replace("/", "--") + ".svg"
         if name not in files:
+            is_outermost = not files
             files[name] = ""
-            files[name] = REFERENCE.sub(
-                lambda match: Picture(self.root, self.path.parent / match[0]).flattened(files), self.text
-            )
+            text = REFERENCE.sub(lambda match: Picture(self.root, self.path.parent / match[0]).flattened(files), self.text)
+            # The renderer looks a bare id up in the outermost picture, wherever the reference stands.
+            files[name] = text if is_outermost else LOCAL_REFERENCE.sub(rf"\1{name}#", text)
         return name
 
     def job(self, frame=None):
