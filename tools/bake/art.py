@@ -8,7 +8,7 @@ from xml.etree import ElementTree
 
 from jobs import BakeError, Job, bake, run, write_if_changed
 
-REFERENCE = re.compile(r'(?<=href=")[^"#:]+\.svg')
+REFERENCE = re.compile(r'(?<=href=")([^"#:]+\.svg)(#?)')
 LOCAL_REFERENCE = re.compile(r'(href="|url\()#')
 LARGEST_AT_DOUBLE_DENSITY = 400
 
@@ -31,16 +31,19 @@ class Picture:
         self.border = float(svg.get("data-border", 0))
         self.frames = svg.get("data-frames", "").split()
 
-    def flattened(self, files):
+    def flattened(self, files, as_whole=True):
         """Adds this source and all that it refers to to `files`, renamed to share one folder:
         the renderer refuses references that climb out of a folder."""
-        name = self.name.replace("/", "--") + ".svg"
+        name = self.name.replace("/", "--") + (".svg" if as_whole else "-parts.svg")
+
+        def rename(match):
+            return Picture(self.root, self.path.parent / match[1]).flattened(files, not match[2]) + match[2]
+
         if name not in files:
-            is_outermost = not files
             files[name] = ""
-            text = REFERENCE.sub(lambda match: Picture(self.root, self.path.parent / match[0]).flattened(files), self.text)
-            # The renderer looks a bare id up in the outermost picture, wherever the reference stands.
-            files[name] = text if is_outermost else LOCAL_REFERENCE.sub(rf"\1{name}#", text)
+            text = REFERENCE.sub(rename, self.text)
+            # Inside a borrowed part, the renderer would look a bare id up in the borrowing picture.
+            files[name] = text if as_whole else LOCAL_REFERENCE.sub(rf"\1{name}#", text)
         return name
 
     def job(self, frame=None):
