@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace qv {
+
+struct CurrentGameData;
+
+/// What keeps a saved run from being played, in words for the log, or none when it is sound or there is
+/// no run. The catalogues must have been created.
+std::optional<std::string> FindFlawInSavedRun(const CurrentGameData& run);
+
+} // namespace qv
