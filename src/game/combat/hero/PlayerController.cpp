@@ -139,6 +139,14 @@ void PlayerController::TakePassiveItem(const PassiveItem& item)
     FixStats();
 }
 
+void PlayerController::CheckArmorAchievements()
+{
+    if (maxArmor >= 10)
+        gameManager->TriggerAchievement("haveBigShield");
+    if (maxArmor >= 15)
+        gameManager->TriggerAchievement("haveBiggerShield");
+}
+
 void PlayerController::TakePower(const Power& power)
 {
     equipedPowers.at(IndexOf(equipedPowers, nullptr)) = &power;

@@ -83,6 +83,7 @@ public:
     void FixStats();
     void ClearBuffs() { dodgeChanceBuff = damageBuff = defenseBuff = 0; }
     void TakePassiveItem(const PassiveItem& item);
+    void CheckArmorAchievements();
     /// Into the first empty slot.
     void TakePower(const Power& power);
     void MarkSeen(const Power& power);

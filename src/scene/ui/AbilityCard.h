@@ -1,0 +1,23 @@
+#pragma once
+
+#include "scene/kit/Frames.h"
+
+namespace qv {
+
+/// A card that drops from the top of the screen and describes one thing. The item panel and the collection
+/// both use it.
+struct AbilityCard {
+    SlidingPanel& slider;
+    Object& panel;
+    Image& border;
+    Image& icon;
+    Text& kind;
+    Text& name;
+    Text& description;
+};
+
+/// `footerHeight` is the room left for buttons at the bottom.
+AbilityCard AddAbilityCard(Object& parent, std::string name, SlidingPanel::Motion motion, float footerHeight,
+                           std::function<void()> onClose);
+
+} // namespace qv
