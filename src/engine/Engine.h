@@ -26,7 +26,7 @@ public:
     /// tweens, due sequences, destruction.
     void Step(double realSeconds);
     /// What the scene shows now. Valid until the next call.
-    const DrawList& Draw() { return drawListBuilder.Build(scene); }
+    const DrawList& Draw() { return drawListBuilder.Build(scene, strings.SelectedCode()); }
     /// Losing the focus also ends a press.
     void SetFocused(bool focused);
 

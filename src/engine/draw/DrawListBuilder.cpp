@@ -54,9 +54,10 @@ void DrawListBuilder::Collect(Object& root, const Affine& view, std::vector<Draw
     });
 }
 
-const DrawList& DrawListBuilder::Build(const Scene& scene)
+const DrawList& DrawListBuilder::Build(const Scene& scene, std::string_view language)
 {
     list.canvasSize = scene.Canvas().size;
+    list.language = language;
     list.items.clear();
 
     Collect(scene.World(), scene.MainCamera().View(), scratch);

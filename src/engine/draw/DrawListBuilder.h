@@ -11,7 +11,7 @@ class Scene;
 class DrawListBuilder {
 public:
     /// The result is valid until the next call.
-    const DrawList& Build(const Scene& scene);
+    const DrawList& Build(const Scene& scene, std::string_view language);
 
     /// The objects of the canvas that take the pointer at a screen point, topmost first.
     static std::vector<Object*> ObjectsUnder(const Scene& scene, Vec2 point);

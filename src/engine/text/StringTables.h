@@ -23,6 +23,8 @@ public:
     /// Throws `std::out_of_range` for an index that names no language.
     void Select(int index);
     int Selected() const { return selected; }
+    /// Empty before `Initialize`.
+    std::string_view SelectedCode() const { return codes.empty() ? std::string_view() : codes[selected]; }
 
     /// The key itself, with a warning in the log, when no language has the entry.
     std::string Find(std::string_view table, std::string_view key) const;

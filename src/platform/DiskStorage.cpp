@@ -1,0 +1,121 @@
+#include "platform/DiskStorage.h"
+
+#include "engine/core/Scoped.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+namespace qv {
+namespace {
+
+/// An open file descriptor whose failures throw.
+class File {
+public:
+    File(std::string _path, int flags) : path(std::move(_path)), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666))
+    {
+        if (descriptor < 0)
+            Fail("open");
+    }
+    ~File() { close(descriptor); }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    std::string ReadAll() const
+    {
+        std::string text;
+        std::array<char, 16384> block;
+        while (const ssize_t count = read(descriptor, block.data(), block.size())) {
+            if (count > 0)
+                text.append(block.data(), count);
+            else if (errno != EINTR)
+                Fail("read");
+        }
+        return text;
+    }
+
+    void WriteAll(std::string_view text) const
+    {
+        while (!text.empty()) {
+            if (const ssize_t count = write(descriptor, text.data(), text.size()); count >= 0)
+                text.remove_prefix(count);
+            else if (errno != EINTR)
+                Fail("write");
+        }
+    }
+
+    void Flush() const
+    {
+        // Some file systems have no way to flush a folder.
+        if (fsync(descriptor) != 0 && errno != EINVAL)
+            Fail("flush");
+    }
+
+private:
+    [[noreturn]] void Fail(std::string_view action) const
+    {
+        const int reason = errno;
+        throw std::system_error(reason, std::generic_category(), fmt::format("cannot {} {}", action, path));
+    }
+
+    std::string path;
+    int descriptor;
+};
+
+} // namespace
+
+DiskStorage::DiskStorage(std::filesystem::path _folder, Flushing _flushing)
+    : folder(std::move(_folder)), flushing(_flushing)
+{
+}
+
+std::string DiskStorage::PathOf(std::string_view name) const
+{
+    return (folder / std::filesystem::path(name).relative_path()).string();
+}
+
+bool DiskStorage::Exists(std::string_view name) const
+{
+    struct stat status;
+    return lstat(PathOf(name).c_str(), &status) == 0 || errno != ENOENT;
+}
+
+std::string DiskStorage::Read(std::string_view name) const
+{
+    return File(PathOf(name), O_RDONLY).ReadAll();
+}
+
+void DiskStorage::Write(std::string_view name, std::string_view text, Flush flush)
+{
+    const bool flushes = flush == Flush::yes && flushing == Flushing::asAsked;
+    const std::filesystem::path path = std::filesystem::absolute(PathOf(name));
+    const std::string temporary = path.string() + ".tmp";
+    std::filesystem::create_directories(path.parent_path());
+
+    const ScopeExit tidyUp([&] { unlink(temporary.c_str()); });
+    const File file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    file.WriteAll(text);
+    if (flushes)
+        file.Flush();
+    std::filesystem::rename(temporary, path);
+    if (flushes)
+        File(path.parent_path(), O_RDONLY | O_DIRECTORY).Flush();
+}
+
+std::string DiskStorage::MoveAside(std::string_view name)
+{
+    for (int number = 1;; ++number) {
+        std::string aside = fmt::format("{}.damaged-{}", name, number);
+        if (std::filesystem::exists(std::filesystem::symlink_status(PathOf(aside))))
+            continue;
+        std::filesystem::rename(PathOf(name), PathOf(aside));
+        return aside;
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,162 @@
+#include "platform/text/TextLayout.h"
+
+#include "platform/text/Utf8.h"
+
+#include <linebreak.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace qv {
+namespace {
+
+// In ems. A line's own box is one em high, with the capitals in its middle.
+constexpr float LINE_PITCH = 1.2f;
+constexpr float BASELINE = 0.86f;
+
+constexpr float SHRINK_STEP = 0.97f;
+/// Words are broken only in a text that would otherwise shrink further than this.
+constexpr float SMALLEST_UNBROKEN_SCALE = 0.4f;
+constexpr float SMALLEST_SCALE = 0.1f;
+
+struct Letter {
+    char32_t character;
+    /// Towards the letter before, when that is on the same line.
+    float kerning;
+    float advance;
+    bool mayBreakAfter;
+};
+
+struct Line {
+    std::span<const Letter> letters;
+    float width;
+};
+
+bool IsHangul(char32_t character)
+{
+    return character >= U'가' && character <= U'힣';
+}
+
+std::vector<Letter> Measure(std::string_view text, Fonts& fonts)
+{
+    constexpr std::u32string_view BREAK_TAG = U"<br>";
+    std::u32string characters = DecodeUtf8(text);
+    for (size_t at = 0; (at = characters.find(BREAK_TAG, at)) != std::u32string::npos;)
+        characters.replace(at, BREAK_TAG.size(), U"\n");
+
+    [[maybe_unused]] static const bool READY = (init_linebreak(), true);
+    const std::vector<utf32_t> codes(characters.begin(), characters.end());
+    std::vector<char> breaks(codes.size());
+    set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
+
+    std::vector<Letter> letters;
+    for (size_t i = 0; i < characters.size(); ++i) {
+        const char32_t character = characters[i];
+        const bool printed = character >= U' ';
+        const bool kerned = printed && i > 0 && characters[i - 1] >= U' ';
+        // Unicode allows a break between any two Korean syllables, but readers expect whole words.
+        const bool inKoreanWord = character != U' ' && (IsHangul(character) || IsHangul(characters[i + 1]));
+        letters.push_back({character, kerned ? fonts.Kerning(characters[i - 1], character) : 0,
+                           printed ? fonts.Advance(character) : 0, breaks[i] == LINEBREAK_ALLOWBREAK && !inKoreanWord});
+    }
+    return letters;
+}
+
+Line Trimmed(std::span<const Letter> letters)
+{
+    while (!letters.empty() && letters.back().character <= U' ')
+        letters = letters.first(letters.size() - 1);
+    float width = letters.empty() ? 0 : -letters.front().kerning;
+    for (const Letter& letter : letters)
+        width += letter.kerning + letter.advance;
+    return {letters, width};
+}
+
+/// How many of the letters go on the first line.
+size_t FirstLineLength(std::span<const Letter> letters, float width, bool mayBreakWords)
+{
+    size_t lastBreak = 0;
+    float pen = -letters.front().kerning;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        if (letters[i].character == U'\n')
+            return i + 1;
+        pen += letters[i].kerning + letters[i].advance;
+        if (pen > width && letters[i].character != U' ') {
+            if (lastBreak > 0)
+                return lastBreak;
+            if (mayBreakWords && i > 0)
+                return i;
+        }
+        if (letters[i].mayBreakAfter)
+            lastBreak = i + 1;
+    }
+    return letters.size();
+}
+
+std::vector<Line> Wrap(std::span<const Letter> letters, float width, bool mayBreakWords)
+{
+    std::vector<Line> lines;
+    while (!letters.empty()) {
+        const size_t length = FirstLineLength(letters, width, mayBreakWords);
+        lines.push_back(Trimmed(letters.first(length)));
+        letters = letters.subspan(length);
+    }
+    return lines;
+}
+
+float HeightOf(const std::vector<Line>& lines)
+{
+    return 1 + (static_cast<float>(lines.size()) - 1) * LINE_PITCH;
+}
+
+/// The lines and the scale at which the letters fit a box, given in ems of the full font size.
+std::pair<std::vector<Line>, float> Fit(std::span<const Letter> letters, Vec2 box)
+{
+    if (box.x <= 0)
+        return {Wrap(letters, std::numeric_limits<float>::max(), false), 1};
+    for (float scale = 1;; scale *= SHRINK_STEP) {
+        const Vec2 room = box / scale;
+        auto lines = Wrap(letters, room.x, scale < SMALLEST_UNBROKEN_SCALE);
+        const bool fits = (room.y <= 0 || HeightOf(lines) <= room.y) &&
+                          std::ranges::all_of(lines, [room](const Line& line) { return line.width <= room.x; });
+        if (fits || scale < SMALLEST_SCALE)
+            return {std::move(lines), scale};
+    }
+}
+
+/// How much of the spare room lies before the text.
+float ShareBefore(Align align)
+{
+    if (align == Align::center)
+        return 0.5f;
+    return align == Align::start ? 0 : 1;
+}
+
+} // namespace
+
+TextLayout TextLayout::Of(std::string_view text, const Rect& rect, const TextStyle& style, Fonts& fonts)
+{
+    TextLayout layout;
+    if (text.empty())
+        return layout;
+    const std::vector<Letter> letters = Measure(text, fonts);
+    const auto [lines, scale] = Fit(letters, rect.Size() / style.fontSize);
+    const float em = style.fontSize * scale;
+    layout.scale = scale;
+
+    Vec2 pen(0, rect.max.y - (rect.Size().y - HeightOf(lines) * em) * ShareBefore(style.vertical) - BASELINE * em);
+    for (const Line& line : lines) {
+        pen.x = rect.min.x + (rect.Size().x - line.width * em) * ShareBefore(style.horizontal);
+        for (const Letter& letter : line.letters) {
+            if (&letter != &line.letters.front())
+                pen.x += letter.kerning * em;
+            if (letter.character > U' ')
+                layout.glyphs.push_back({letter.character, pen});
+            pen.x += letter.advance * em;
+        }
+        pen.y -= LINE_PITCH * em;
+    }
+    return layout;
+}
+
+} // namespace qv
