@@ -64,7 +64,7 @@ public:
         promise_type() = default;
         template <class Self, class... Args> explicit promise_type(Self& self, Args&...)
         {
-            if constexpr (std::is_convertible_v<Self*, const Component*>)
+            if constexpr (std::is_base_of_v<Component, std::remove_cvref_t<Self>>)
                 component = self.shared_from_this();
         }
 

@@ -5,8 +5,6 @@
 #include "engine/input/Handlers.h"
 #include "game/core/GameComponent.h"
 
-#include <map>
-
 namespace qv {
 
 class SpriteRenderer;
@@ -21,8 +19,8 @@ public:
     // The frames
     Handle<Object> defaultLook, greenLandsLook, snowLook, desertLook, swampLook, volcanoLook;
     Sprite doorOpen, doorClose;
-    /// By room type.
-    std::map<int, Sprite> icons;
+    Sprite iconCombat, iconFirecamp, iconBlacksmith, iconShop, iconTreasure, iconPowerSeller, iconBoss, iconMystery,
+        iconDevilWheel, iconMining, iconSkip, iconHerbs, iconFishing, iconTrader;
     Handle<SpriteRenderer> doorSpriteRenderer;
     Handle<SpriteRenderer> iconSpriteRenderer;
     Handle<Object> goldPrice;
@@ -39,6 +37,7 @@ public:
 
 private:
     void OnTap() override;
+    Sprite IconOfRoom() const;
     Handle<Object> FrameOfBiome() const;
 };
 

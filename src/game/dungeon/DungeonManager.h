@@ -33,9 +33,8 @@ public:
 
     // The world map
     Handle<Object> worldMapContainer, worldMap, firstMarker;
-    /// One for each dungeon, in world order.
-    std::array<Handle<Object>, Biomes::COUNT> markers;
-    /// Holds the dots of the path and the dungeons' markers, in the order in which they are reached.
+    /// Holds the dots of the path and the dungeons' markers, "marker1" to "marker13", in the order in which
+    /// they are reached.
     Handle<Object> heroPathContainer;
     std::vector<Handle<SpriteRenderer>> heroPathMarkers;
     Sprite markerFight, markerFightDefeated;
@@ -49,7 +48,7 @@ public:
     Dungeon currentDungeon;
     RoomPlan currentDungeonRooms;
     /// The volcano's slots from this one on are its second part.
-    int nbRoomsNormalDungeon = 14;
+    static constexpr int nbRoomsNormalDungeon = 14;
 
     // Moves
     Task StartNewGame();
@@ -64,7 +63,8 @@ public:
     Sprite GetReviveIconFromReviveIndex(int dungeonIndex) const;
 
     // Plans
-    RoomPlan GenerateDungeon(int biome) const;
+    static int PlanLength(int biome);
+    static RoomPlan GenerateDungeon(int biome);
     /// The room types behind the doors of the current room; none in the last room of the plan.
     std::vector<int> GetNextRoomChoices() const;
 
@@ -90,9 +90,10 @@ private:
 
     void BeginScene();
     Task CoverScreen();
-    /// Waits, then tells whether the player has skipped the scene.
-    TaskOf<bool> SkippedAfter(Milliseconds wait);
-    Task FadeOutAfter(Milliseconds wait);
+    /// Fades the black screen and waits for it.
+    Task FadeTo(float alpha);
+    /// Waits each time in turn, and gives up after the first by which the player has skipped the scene.
+    TaskOf<bool> SkippedAfter(Milliseconds first, Milliseconds second = 0ms, Milliseconds third = 0ms);
 
     void ShowLocationWithCarpet();
     void SetFigureWalking(bool walking);

@@ -55,7 +55,7 @@ public:
     Handle<FishingRoomController> fishingRoom;
     Handle<TraderRoomController> traderRoom;
 
-    // The backdrops
+    // The backdrops, which have a parent to themselves
     Handle<Object> defaultLook, greenLandsLook, snowLook, snowMountainLook, snowVillageLook, desertLook,
         desertMountainLook, swampLook, volcanoLook, volcanoP2Look, volcanoFinalBossLook, interiorLook1, interiorLook2,
         interiorLook3, interiorLook4;
@@ -111,10 +111,23 @@ private:
     Task SetupRoom(Room room);
     Task SetupCombatRoom(Room room);
     Task SetupBossRoom(int biome);
+    Task SetupMiningRoom();
+    Task SetupHerbsRoom();
+    void SetupStartingRoom();
+    void SetupFirecampRoom();
+    void SetupBlacksmithRoom();
+    void SetupShopRoom();
+    void SetupTreasureRoom();
+    void SetupPowersSellerRoom();
+    void SetupNothingRoom();
+    void SetupDevilWheelRoom();
+    void SetupSkipRoom();
+    void SetupFishingRoom();
+    void SetupTraderRoom();
     void SetupTestRoom();
     /// Gives the room as it turned out to be.
     TaskOf<Room> SetupMysteryRoom(Room room);
-    int ChooseMysteryOutcome();
+    int DrawMysteryOutcome();
     void OfferMysteryItem();
 
     // Doors
