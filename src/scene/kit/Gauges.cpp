@@ -19,4 +19,14 @@ Text& AddAmount(Object& parent, std::string name, std::string_view picture, cons
     return AddLabel(pill, "amount", {{side * 0.42f, 0}, {box.size.x - side * 1.2f, side}}, {side * 0.6f});
 }
 
+Text& AddPriceButton(Object& parent, std::string name, Vec2 at, const std::string& key, std::string_view currency,
+                     std::function<void()> onClick)
+{
+    Button& button = AddButton(parent, std::move(name), {at, {700, 136}}, {key, ButtonColor::gold}, std::move(onClick));
+    Object& label = LabelOf(button).Owner();
+    label.position.x = -110;
+    label.size.x = 420;
+    return AddAmount(*button.face, "price", currency, {{-130, 5}, {200, 80}, Anchor::RIGHT});
+}
+
 } // namespace qv

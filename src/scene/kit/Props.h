@@ -31,6 +31,21 @@ void AddTapHint(Object& parent, Vec2 at, std::function<bool()> wanted = {});
 /// The side character with his offer. A tap on him opens it.
 RoomOffer& AddRoomOffer(Object& room, Vec2 at);
 
+template <class Controller> struct HostedRoom {
+    Controller& controller;
+    /// For the furniture. Its origin is the middle of the room.
+    Object& floor;
+};
+
+/// A room whose component sits on its host, a character, and takes the taps on them.
+template <class Controller>
+HostedRoom<Controller> AddHostedRoom(Object& roomContainer, std::string name, const std::string& host, Vec2 at)
+{
+    SpriteRenderer& figure = AddCharacter(roomContainer, std::move(name), "characters/" + host, at);
+    AddTapCollider(figure.Owner(), figure.sprite);
+    return {figure.Owner().Add<Controller>(), figure.Owner().AddChild("floor", -at)};
+}
+
 /// The resting clip of every living thing.
 AnimationClip Breathing(std::vector<Sprite> frames = {});
 

@@ -8,6 +8,9 @@
 namespace qv {
 
 class GameManager;
+class Text;
+
+enum class Voice { man, woman };
 
 /// How far above a character its refusals and a merchant's chatter float.
 inline constexpr Vec2 REFUSAL_RISE{0, 2};
@@ -17,5 +20,8 @@ inline constexpr Milliseconds SPEECH_PAUSE = 1000ms;
 
 /// Floats the text of a key at a point of the world.
 void Say(GameManager& gameManager, std::string_view key, Vec2 worldPosition, int fontSize = 50);
+
+/// Turns down a purchase in an open dialog: a call, the refusal sound and the reason.
+void Refuse(GameManager& gameManager, Voice voice, Text& dialogText, std::string_view reasonKey);
 
 } // namespace qv
