@@ -144,7 +144,8 @@ bool HeadlessGame::CanTap(std::string_view name)
 
 bool HeadlessGame::Shows(std::string_view textPart)
 {
-    return std::ranges::any_of(Texts(), [&](const Label& label) { return label.text.find(textPart) != std::string::npos; });
+    return std::ranges::any_of(Texts(),
+                               [&](const Label& label) { return label.text.find(textPart) != std::string::npos; });
 }
 
 void HeadlessGame::Shot(const std::filesystem::path& file)

@@ -20,7 +20,8 @@ float AlphaAt(Sprite sprite, Vec2 share)
     Bitmap& thumbnail = thumbnails[sprite.Id()];
     if (thumbnail.pixels.empty())
         thumbnail = Bitmap::Load(Installation::AssetFolder() / "art" / (sprite.Name() + ".png")).Halved().Halved();
-    const Pixels at = glm::clamp(Pixels(Vec2(share.x, 1 - share.y) * Vec2(thumbnail.size)), Pixels(0), thumbnail.size - 1);
+    const Pixels at =
+        glm::clamp(Pixels(Vec2(share.x, 1 - share.y) * Vec2(thumbnail.size)), Pixels(0), thumbnail.size - 1);
     return thumbnail.At(at.x, at.y).a / 255.0f;
 }
 

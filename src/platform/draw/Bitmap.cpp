@@ -52,7 +52,8 @@ Bitmap Bitmap::Halved() const
             const int left = 2 * x;
             const int right = std::min(left + 1, size.x - 1);
             const auto mean = [&](std::uint8_t Pixel::*channel) {
-                const int sum = upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel;
+                const int sum =
+                    upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel;
                 return static_cast<std::uint8_t>((sum + 2) / 4);
             };
             half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};

@@ -134,7 +134,8 @@ float Fonts::Kerning(char32_t left, char32_t right)
         // overhang out of the result.
         const auto width = [this](const std::u32string& text) {
             int pixels = 0;
-            TTF_SizeUTF8(mainFace->AtSize(MEASURING_SIZE), EncodeUtf8(U'|' + text + U'|').c_str(), &pixels, nullptr);
+            TTF_SizeUTF8(mainFace->AtSize(MEASURING_SIZE), fmt::format("|{}|", EncodeUtf8(text)).c_str(), &pixels,
+                         nullptr);
             return static_cast<float>(pixels) / MEASURING_SIZE;
         };
         entry->second = width({left, right}) - width({left}) - width({right}) + width({});

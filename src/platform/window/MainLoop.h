@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "platform/audio/OpenAlAudio.h"
+#include "platform/draw/Renderer.h"
+#include "platform/window/SystemShell.h"
+#include "platform/window/Window.h"
+
+#include <chrono>
+
+namespace qv {
+
+/// Runs the engine in the window: hands it the events, paces its frames and draws those that differ.
+class MainLoop {
+public:
+    /// Fits the canvas to the window, so make it before the scene is built. There may be no audio device.
+    MainLoop(Engine& _engine, Window& _window, const SystemShell& _shell, OpenAlAudio* _audio);
+
+    /// Returns when the player quits.
+    void Run();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void RunFrame();
+    void Handle(const SDL_Event& event);
+    void HandleWindow(const SDL_WindowEvent& event);
+    void SetAway(bool _away);
+    void FitCanvas();
+    Vec2 ToScreen(int x, int y) const;
+
+    Engine& engine;
+    Window& window;
+    const SystemShell& shell;
+    OpenAlAudio* audio;
+    std::optional<Renderer> renderer;
+    /// What the window shows, when that is known.
+    std::optional<DrawList> shown;
+    Clock::time_point lastFrame;
+    Clock::time_point nextFrame;
+    bool away = false;
+    bool running = true;
+};
+
+} // namespace qv
