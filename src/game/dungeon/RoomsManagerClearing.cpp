@@ -2,9 +2,8 @@
 #include "game/combat/enemies/EnemyController.h"
 #include "game/dungeon/DoorController.h"
 #include "game/dungeon/RoomsManager.h"
-#include "game/dungeon/loot/HerbsBushController.h"
+#include "game/dungeon/loot/Breakables.h"
 #include "game/dungeon/loot/ItemPickupController.h"
-#include "game/dungeon/loot/MetalRockController.h"
 #include "game/dungeon/loot/ResourcePickups.h"
 #include "game/dungeon/loot/TreasureController.h"
 
