@@ -10,6 +10,8 @@ namespace qv {
 class Animator;
 class SpriteRenderer;
 struct EnemyTemplate;
+struct Shot;
+struct ShotStyle;
 
 /// An enemy in a room. It attacks on a timer through the combat queue, takes the hero's blows and status
 /// effects, and on its death drops loot and reports the kill. Special attacks are further components on
@@ -56,6 +58,8 @@ public:
     void Bleed();
     /// When an attack that ends now is next due. Being slowed doubles the wait.
     double NextTimeAfter(float cooldown) const;
+    /// Sends a beam or a projectile from the enemy. Ends when that effect is gone.
+    Task CreateESAFX(const ShotStyle& style, const Shot& shot);
 
 private:
     void FixedUpdate() override;
