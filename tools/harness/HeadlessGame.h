@@ -23,6 +23,8 @@ public:
         bool debug = false;
         /// The system's languages.
         std::vector<std::string> languages{};
+        /// Takes the place of the recording device.
+        AudioDevice* audio = nullptr;
         /// Builds another scene than the game's.
         std::function<void()> build{};
     };

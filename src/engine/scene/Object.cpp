@@ -44,9 +44,17 @@ Object* Object::FindOrNone(std::string_view descendantName) const
 
 void Object::SetParent(Object& newParent)
 {
+    if (destroyed)
+        return;
     auto self = shared_from_this();
     LeaveParent();
     newParent.Adopt(std::move(self));
+}
+
+void Object::MoveToFront()
+{
+    if (parent)
+        SetParent(*parent);
 }
 
 void Object::Adopt(std::shared_ptr<Object> child)

@@ -50,10 +50,11 @@ public:
     std::vector<Object*> Children() const;
     /// The first object of that name anywhere below. Throws when there is none.
     Object& Find(std::string_view descendantName) const;
-    /// Moves to the last place among the children of `newParent`, keeping its local position.
+    /// Moves to the last place among the children of `newParent`, keeping its local position. A destroyed
+    /// object stays where it is.
     void SetParent(Object& newParent);
     /// Moves to the last place among its siblings, where it is drawn above them.
-    void MoveToFront() { SetParent(*parent); }
+    void MoveToFront();
 
     void SetActive(bool _active);
     bool IsActive() const { return active; }

@@ -1,0 +1,101 @@
+#include "platform/text/TextLayout.h"
+#include "platform/Installation.h"
+#include "platform/text/Utf8.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr float EM = 40;
+
+class TextLayoutTest : public ::testing::Test {
+protected:
+    /// In a box measured in ems, whose bottom left is the origin.
+    TextLayout Lay(std::string_view text, Vec2 box, Align align = Align::center)
+    {
+        return TextLayout::Of(text, {Vec2(0), box * EM}, {.fontSize = EM, .horizontal = align, .vertical = align},
+                              fonts);
+    }
+
+    static Lines LinesOf(const TextLayout& layout)
+    {
+        std::map<float, std::u32string, std::greater<>> byHeight;
+        for (const auto& [character, pen] : layout.glyphs)
+            byHeight[pen.y] += character;
+        Lines lines;
+        for (const auto& [height, line] : byHeight)
+            lines.push_back(EncodeUtf8(line));
+        return lines;
+    }
+
+    /// From the first baseline to the last, in ems.
+    Rect Extent(const TextLayout& layout)
+    {
+        std::vector<Vec2> points;
+        for (const auto& [character, pen] : layout.glyphs)
+            points.insert(points.end(), {pen / EM, pen / EM + Vec2(fonts.Advance(character) * layout.scale, 0)});
+        return Rect::Around(points);
+    }
+
+    Fonts fonts{Installation::AssetFolder()};
+};
+
+TEST_F(TextLayoutTest, LinesBreakWhereEachScriptAllows)
+{
+    const std::vector<std::pair<std::string, Lines>> cases{
+        {"one<br>two\nsix", {"one", "two", "six"}}, {"sword and shield", {"sword", "and", "shield"}},
+        {"меч или щиты", {"меч", "или", "щиты"}},   {"一二三四五", {"一二三", "四五"}},
+        {"一二三。四", {"一二", "三。四"}},         {"검과 방패를", {"검과", "방패를"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        const TextLayout layout = Lay(text, {3.5f, 10});
+        EXPECT_EQ(LinesOf(layout), lines);
+        EXPECT_EQ(layout.scale, 1) << text;
+    }
+}
+
+TEST_F(TextLayoutTest, ATextShrinksToFitBeforeAWordIsBroken)
+{
+    const Rect box{Vec2(0), {6, 2.5f}};
+    for (const char* text : {"Lebenspunktezahl", "many short words that need far more than two lines"}) {
+        const TextLayout layout = Lay(text, box.max);
+        EXPECT_THAT(layout.scale, ::testing::AllOf(::testing::Gt(0.5f), ::testing::Lt(1))) << text;
+        EXPECT_TRUE(box.Contains(Extent(layout).min) && box.Contains(Extent(layout).max)) << text;
+    }
+    EXPECT_EQ(LinesOf(Lay("Lebenspunktezahl", box.max)).size(), 1u);
+    EXPECT_GT(LinesOf(Lay(std::string(60, 'W'), box.max)).size(), 1u);
+}
+
+TEST_F(TextLayoutTest, AlignmentIgnoresTrailingSpacesAndWorksAboutAPoint)
+{
+    const Rect start = Extent(Lay("HIH ", Vec2(10), Align::start));
+    const Rect end = Extent(Lay("HIH ", Vec2(10), Align::end));
+    EXPECT_NEAR(start.min.x, 0, 0.01f);
+    EXPECT_GT(start.min.y, 9);
+    EXPECT_NEAR(end.max.x, 10, 0.01f);
+    EXPECT_LT(end.min.y, 1);
+    EXPECT_NEAR(Extent(Lay("a long line in no box", Vec2(0))).Center().x, 0, 0.01f);
+}
+
+TEST_F(TextLayoutTest, ScriptsMixInOneLabelAndEveryGlyphHasInk)
+{
+    const TextLayout layout = Lay("Aż Я 剣あ검", Vec2(0));
+    ASSERT_EQ(layout.glyphs.size(), 6u);
+    for (const auto& [character, pen] : layout.glyphs) {
+        EXPECT_TRUE(fonts.HasGlyph(character));
+        EXPECT_GT(fonts.Rasterise(character, 48).bitmap.size.y, 24);
+    }
+}
+
+TEST(Utf8Test, BrokenBytesBecomeReplacementCharacters)
+{
+    EXPECT_EQ(DecodeUtf8(EncodeUtf8(U"aé剣\U0001F5E1")), U"aé剣\U0001F5E1");
+    EXPECT_EQ(DecodeUtf8("\x80x\xe5\x89y\xff\xe5"), U"\ufffdx\ufffdy\ufffd\ufffd");
+}
+
+} // namespace
+} // namespace qv
