@@ -2,6 +2,7 @@
 #include "platform/DiskStorage.h"
 #include "platform/Installation.h"
 #include "platform/audio/SilentAudio.h"
+#include "platform/services/LocalServices.h"
 #include "platform/window/MainLoop.h"
 #include "scene/BuildScene.h"
 
@@ -36,7 +37,9 @@ void Play(const std::filesystem::path& dataFolder, const SceneOptions& options)
     const auto speakers = OpenSpeakers(assetFolder);
     AudioDevice& audio = speakers ? static_cast<AudioDevice&>(*speakers) : silence;
 
-    Engine engine({assets, data, audio, shell, std::random_device()()});
+    LocalServices services(data);
+
+    Engine engine({assets, data, audio, shell, services.All(), std::random_device()()});
     MainLoop loop(engine, window, shell, speakers.get());
     BuildScene(options);
     loop.Run();

@@ -36,7 +36,7 @@ struct HeadlessGame::Studio {
 
 HeadlessGame::HeadlessGame(Options options)
     : size(options.size), assets(Installation::AssetFolder()), data(options.dataDir, DiskStorage::Flushing::never),
-      engine({assets, data, options.audio ? *options.audio : audio, shell, options.seed})
+      engine({assets, data, options.audio ? *options.audio : audio, shell, services.All(), options.seed})
 {
     shell.languages = std::move(options.languages);
     engine.scene.SetCanvasHeight(CANVAS_WIDTH * size.y / size.x);

@@ -5,6 +5,7 @@
 #include "harness/RecordingAudio.h"
 #include "harness/RecordingShell.h"
 #include "platform/DiskStorage.h"
+#include "platform/services/LocalServices.h"
 
 #include <filesystem>
 #include <functional>
@@ -84,6 +85,7 @@ private:
     DiskStorage data;
     RecordingAudio audio;
     RecordingShell shell;
+    LocalServices services{data};
     Engine engine;
     std::unique_ptr<Studio> studio;
 };

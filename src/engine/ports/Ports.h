@@ -7,6 +7,7 @@ namespace qv {
 class AudioDevice;
 class Shell;
 class Storage;
+struct OnlineServices;
 
 /// All that the engine has of the world outside. Each part must outlive the engine.
 struct Ports {
@@ -16,6 +17,7 @@ struct Ports {
     Storage& data;
     AudioDevice& audio;
     Shell& shell;
+    OnlineServices& online;
     std::uint64_t seed;
 };
 

@@ -45,6 +45,15 @@ std::string Decimal(int number)
     return fmt::format("{}{}", number < 10 ? "0" : "", number);
 }
 
+std::int64_t ParseInteger(std::string_view text)
+{
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+    if (error != std::errc() || end != text.end())
+        throw std::invalid_argument(fmt::format("'{}' is not an integer", text));
+    return value;
+}
+
 Color ColorHex(std::string_view hex)
 {
     if (hex.size() < 6)

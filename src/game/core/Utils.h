@@ -28,6 +28,8 @@ template <class List> List& Shuffle(List& list)
 std::string FormatTime(int totalSeconds);
 /// With a leading zero below 10.
 std::string Decimal(int number);
+/// Throws `std::invalid_argument` unless the whole text is a decimal integer.
+std::int64_t ParseInteger(std::string_view text);
 /// From "RRGGBB" or "RRGGBBAA". Throws `std::invalid_argument` for anything else.
 Color ColorHex(std::string_view hex);
 

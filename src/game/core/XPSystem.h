@@ -6,6 +6,8 @@
 namespace qv::XPSystem {
 
 inline constexpr int MAX_LEVEL = 100;
+/// Each earns an achievement.
+inline constexpr std::array MILESTONE_LEVELS{10, 25, 50, 75, 100};
 
 std::array<int, MAX_LEVEL> CreateLevelXPThreshold();
 

@@ -1,0 +1,96 @@
+#include "game/abilities/skills/SkillLinkController.h"
+#include "game/abilities/skills/SkillTreeController.h"
+#include "game/ui/common/InertialScroll.h"
+#include "scene/Builders.h"
+#include "scene/kit/Frames.h"
+#include "scene/kit/Gauges.h"
+#include "scene/ui/screens/SkillChart.h"
+
+namespace qv {
+namespace {
+
+constexpr Vec2 NODE_PITCH{210, 295};
+constexpr float FIRST_ROW_HEIGHT = 190;
+constexpr float NODE_SIZE = 176;
+
+SkillLinkController& AddLink(Object& parent)
+{
+    Image& line = AddFill(parent, "skillLink", WHITE, {{0, 0}, {1, 16}});
+    auto& link = line.Owner().Add<SkillLinkController>();
+    link.background = line;
+    link.defaultColor = Palette::INK;
+    link.takenColor = Palette::GOLD;
+    return link;
+}
+
+void AddNode(Object& chart, const SkillNode& node)
+{
+    const Vec2 at = Vec2(node.column, node.row) * NODE_PITCH + Vec2(0, FIRST_ROW_HEIGHT);
+    Object& object = AddPointerArea(chart, node.key, {at, Vec2(NODE_SIZE)});
+    auto& skill = object.Add<SkillController>();
+    skill.skillLevelKey = node.key;
+    for (const char* required : node.required)
+        skill.skillsRequired.emplace_back(chart.Find(required).Get<SkillController>());
+
+    if (&node == &SKILL_CHART.back()) {
+        object.scale = Vec2(1.4f);
+        AddImage(object, "glow", "ui/glow", Box::Fill(Vec2(-110)), Palette::GOLD);
+    }
+    AddImage(object, "disc", "ui/skillNode", Box::Fill());
+    skill.canvasGroup = AddBox(object, "canvasGroup");
+    skill.skillIconRenderer =
+        AddImage(*skill.canvasGroup, "icon", "skills/" + skill.skillLevelKey, Box::Fill(Vec2(30)));
+    skill.border = AddImage(*skill.canvasGroup, "border", "ui/skillRing", Box::Fill());
+    skill.takenColor = Palette::GOLD;
+}
+
+void AddSkillPopup(SkillTreeController& tree)
+{
+    Object& root = AddPointerArea(tree.Owner(), "skillPopup");
+    tree.skillPopup = root.Add<SlidingPanel>(SlidingPanel::Motion{.parked = {.share = {-1, 0}}});
+    Object& panel = AddPanel(root, "panel", {{0, 0}, {940, 900}});
+    AddCloseButton(panel, [&tree] { tree.CloseSkillPopup(); });
+    Object& disc = AddImage(panel, "disc", "ui/skillNode", {{0, 270}, {270, 270}}).Owner();
+    tree.skillPopupIcon = AddIcon(disc, "skillPopupIcon", Box::Fill(Vec2(42)));
+    tree.skillPopupName = AddLabel(panel, "skillPopupName", {{0, 70}, {840, 100}}, {60, Palette::GOLD});
+    tree.skillPopupDescription = AddLabel(panel, "skillPopupDescription", {{0, -110}, {820, 240}}, {44});
+    tree.acquireButton = AddButton(panel, "acquireButton", {{0, 120}, {720, 136}, Anchor::BOTTOM},
+                                   {"", ButtonColor::gold}, [&tree] { tree.AcquireSkill(); });
+}
+
+void AddPointsBar(SkillTreeController& tree, Object& body, bool debug)
+{
+    Object& bar = AddPanel(body, "points", {{0, -64}, {640, 124}, Anchor::TOP});
+    AddText(bar, "skill-points", {{-100, 0}, {370, 80}}, {44});
+    tree.availableSkillPointsText =
+        AddAmount(bar, "availableSkillPointsText", "ui/skillPoint", {{-124, 0}, {190, 76}, Anchor::RIGHT});
+    if (!debug)
+        return;
+    AddIconButton(bar, "removeSkillPointButton", {{-390, 0}, {110, 110}}, "ui/minus",
+                  [&tree] { tree.TESTremoveSkillPoint(); });
+    AddIconButton(bar, "addSkillPointButton", {{390, 0}, {110, 110}}, "ui/plus", [&tree] { tree.TESTaddSkillPoint(); });
+}
+
+} // namespace
+
+void BuildSkillTreeScreen(const Stage& stage)
+{
+    const auto [root, body] = AddMenuScreen(stage, "SkillTreeScreen", "skills");
+    auto& tree = root.Add<SkillTreeController>();
+    stage.game.SkillTreeScreen = root;
+    stage.game.skillTreeController = tree;
+    stage.ressources.skillLink = AddLink;
+
+    Object& window = AddPointerArea(body, "window");
+    window.clipsChildren = true;
+    tree.skillTreeRT = AddBox(window, "skillTreeRT", {{0, 0}, {0, 0}, Anchor::BOTTOM});
+    tree.skillLinksContainer = AddBox(*tree.skillTreeRT, "skillLinksContainer", {});
+    for (const SkillNode& node : SKILL_CHART)
+        AddNode(*tree.skillTreeRT, node);
+    window.Add<InertialScroll>(*tree.skillTreeRT).lowest = -SkillTreeController::SCROLL_RANGE;
+
+    AddPointsBar(tree, body, stage.debug);
+    AddSkillPopup(tree);
+}
+
+} // namespace qv
