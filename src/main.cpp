@@ -28,7 +28,7 @@ void Play(const std::filesystem::path& dataFolder, const SceneOptions& options)
 {
     const auto assetFolder = Installation::AssetFolder();
     Installation::CheckAssets(assetFolder);
-    Window window(assetFolder / "art/ui/appIcon.png");
+    Window window(assetFolder);
 
     DiskStorage assets(assetFolder);
     DiskStorage data(dataFolder.empty() ? Installation::DefaultDataFolder() : dataFolder);

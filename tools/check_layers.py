@@ -12,7 +12,7 @@ MAY_INCLUDE = {
     "scene": {"engine", "game", "scene"},
 }
 OWN_HEADER = re.compile(r'#include "([^"/]+)/')
-MEDIA_HEADER = re.compile(r"#include <(SDL|AL/|vorbis/|linebreak)")
+MEDIA_HEADER = re.compile(r"#include <(SDL|AL/|vorbis/|linebreak|zstd)")
 
 
 def faults(root):

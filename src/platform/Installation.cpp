@@ -1,6 +1,7 @@
 #include "platform/Installation.h"
 
 #include "platform/Sdl.h"
+#include "platform/draw/PictureFile.h"
 #include "platform/text/Fonts.h"
 
 #include <fstream>
@@ -48,7 +49,7 @@ std::filesystem::path DefaultDataFolder()
 
 void CheckAssets(const std::filesystem::path& folder)
 {
-    RequireListed(folder / "art.index", folder / "art", ".png");
+    RequireListed(folder / "art.index", folder / "art", PictureFile::EXTENSION);
     RequireListed(folder / "sound.index", folder, ".ogg");
     Require(folder / Fonts::MAIN_FILE);
     Require(folder / Fonts::CJK_FILE);

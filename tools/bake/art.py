@@ -1,4 +1,4 @@
-"""Renders assets/art into PNG files and lists them in art.index."""
+"""Renders assets/art into picture files and lists them in art.index."""
 
 import os
 import re
@@ -11,6 +11,7 @@ from jobs import BakeError, Job, bake, run, write_if_changed
 REFERENCE = re.compile(r'(?<=href=")([^"#:]+\.svg)(#?)')
 LOCAL_REFERENCE = re.compile(r'(href="|url\()#')
 LARGEST_AT_DOUBLE_DENSITY = 400
+PACKED_FORMAT = Path(__file__).resolve().parents[2] / "src/platform/draw/PictureFile.cpp"
 
 
 class Picture:
@@ -64,13 +65,24 @@ class Picture:
         return f"{self.name}@{frame}" if frame else self.name
 
 
-def bake_art(assets, out, cache):
+def packed(job, packer):
+    """Extends a job that makes a PNG by packing it for the game."""
+
+    def make(file):
+        png = file.with_suffix(".png")
+        job.make(png)
+        run(packer, png, file)
+
+    return Job(job.output.removesuffix(".png") + ".picture", PACKED_FORMAT.read_bytes() + job.recipe, make)
+
+
+def bake_art(assets, out, cache, packer):
     root = assets / "art"
     jobs, index = [], []
     for path in sorted(root.rglob("[!_]*.svg")):
         picture = Picture(root, path)
         for frame in [None, *picture.frames]:
-            jobs.append(picture.job(frame))
+            jobs.append(packed(picture.job(frame), packer))
             index.append(f"{picture.sprite_name(frame)} {picture.width:g} {picture.height:g} {picture.border:g}\n")
     bake(jobs, out, cache)
     write_if_changed(out / "art.index", "".join(index).encode())

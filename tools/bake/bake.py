@@ -25,9 +25,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("out", type=Path, help="folder that receives the baked files")
     parser.add_argument("cache", type=Path, help="folder that keeps earlier results")
+    parser.add_argument("packer", type=Path, help="the program that packs a PNG for the game")
     options = parser.parse_args()
     try:
-        bake_art(ASSETS, options.out, options.cache)
+        bake_art(ASSETS, options.out, options.cache, options.packer)
         bake_sound(ASSETS, options.out, options.cache)
         copy_fonts(options.out)
         for source in [*ASSETS.glob("text/*.txt"), *ASSETS.glob("data/*")]:

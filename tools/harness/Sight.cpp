@@ -1,7 +1,7 @@
 #include "harness/Sight.h"
 
 #include "platform/Installation.h"
-#include "platform/draw/Bitmap.h"
+#include "platform/draw/PictureFile.h"
 
 #include <algorithm>
 #include <map>
@@ -12,14 +12,17 @@ namespace {
 constexpr float OPAQUE = 0.95f;
 /// Anything smaller, such as an icon or a flying coin, leaves a label readable.
 constexpr float SMALLEST_PANEL_SIDE = 200;
+constexpr float THUMBNAIL_WIDTH = 100;
 
 /// `share` counts from the bottom left of the picture.
 float AlphaAt(Sprite sprite, Vec2 share)
 {
     static std::map<int, Bitmap> thumbnails;
     Bitmap& thumbnail = thumbnails[sprite.Id()];
-    if (thumbnail.pixels.empty())
-        thumbnail = Bitmap::Load(Installation::AssetFolder() / "art" / (sprite.Name() + ".png")).Halved().Halved();
+    if (thumbnail.pixels.empty()) {
+        const auto file = PictureFile::Named(Installation::AssetFolder(), sprite.Name());
+        thumbnail = file.Read(file.LevelFor(THUMBNAIL_WIDTH));
+    }
     const Pixels at =
         glm::clamp(Pixels(Vec2(share.x, 1 - share.y) * Vec2(thumbnail.size)), Pixels(0), thumbnail.size - 1);
     return thumbnail.At(at.x, at.y).a / 255.0f;

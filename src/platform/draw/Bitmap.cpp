@@ -29,12 +29,15 @@ Bitmap Bitmap::Load(const std::filesystem::path& png)
 
 void Bitmap::Save(const std::filesystem::path& png) const
 {
-    const std::string action = "write " + png.string();
-    const auto view = Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), size.x, size.y, 32,
-                                                             Pitch(), SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface, action);
-    if (IMG_SavePNG(view.get(), png.c_str()) != 0)
-        ThrowSdlError(action);
+    if (IMG_SavePNG(AsSurface().get(), png.c_str()) != 0)
+        ThrowSdlError("write " + png.string());
+}
+
+std::shared_ptr<SDL_Surface> Bitmap::AsSurface() const
+{
+    return Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), size.x, size.y, 32, Pitch(),
+                                                  SDL_PIXELFORMAT_RGBA32),
+               SDL_FreeSurface, "view a bitmap");
 }
 
 bool Bitmap::IsOpaque() const

@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
+
+struct SDL_Surface;
 
 namespace qv {
 
@@ -27,6 +30,8 @@ struct Bitmap {
     static Bitmap Load(const std::filesystem::path& png);
     /// For opaque bitmaps.
     void Save(const std::filesystem::path& png) const;
+    /// The same pixels, not a copy of them.
+    std::shared_ptr<SDL_Surface> AsSurface() const;
 
     Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
     const Pixel& At(int x, int y) const { return pixels[y * size.x + x]; }

@@ -1,79 +1,67 @@
 #include "platform/draw/PictureCache.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qv {
 namespace {
 
 /// A texture may be stretched by this much before a finer one is called for.
 constexpr float STRETCH = 1.1f;
-constexpr int LARGE_TEXELS = 400 * 400;
-constexpr int SMALLEST_SIDE = 16;
-constexpr int IDLE_FRAMES = 600;
-constexpr int IDLE_TEXELS = 4'000'000;
-
-bool Suffices(float textureDensity, float drawnDensity)
-{
-    return textureDensity * STRETCH >= drawnDensity;
-}
+constexpr int IDLE_SCREENFULS = 4;
 
 } // namespace
 
-PictureCache::Picture PictureCache::Get(Sprite sprite, float drawnDensity, float plainDensity)
+PictureCache::Picture PictureCache::Get(Sprite sprite, float density)
 {
-    Entry& entry = entries[sprite.Id()];
-    if (entry.levels.empty() || (!entry.complete && !Suffices(entry.density, drawnDensity)))
-        entry = Load(sprite, drawnDensity, plainDensity);
+    const PictureFile& file = FileOf(sprite);
+    const int level = file.LevelFor(sprite.Size().x * density / STRETCH);
+    Entry& entry = entries[{sprite.Id(), level}];
+    if (!entry.texture)
+        entry = Load(file, level);
     entry.lastFrame = frame;
-
-    size_t level = 0;
-    for (float next = entry.density / 2; level + 1 < entry.levels.size() && Suffices(next, drawnDensity); next /= 2)
-        ++level;
-    return {entry.levels[level].get(), entry.opaque};
-}
-
-PictureCache::Entry PictureCache::Load(Sprite sprite, float drawnDensity, float plainDensity)
-{
-    Bitmap bitmap = Bitmap::Load(folder / (sprite.Name() + ".png"));
-    const auto density = [&] { return bitmap.size.x / sprite.Size().x; };
-    const auto canHalve = [&] { return std::min(bitmap.size.x, bitmap.size.y) >= SMALLEST_SIDE; };
-
-    // What pops up from nothing would otherwise be loaded again at every doubling.
-    const float wanted = std::max(drawnDensity, plainDensity);
-    Entry entry;
-    entry.complete = true;
-    while (canHalve() && Suffices(density() / 2, wanted)) {
-        bitmap = bitmap.Halved();
-        entry.complete = false;
-    }
-    entry.density = density();
-    entry.opaque = bitmap.IsOpaque();
-    entry.texels = bitmap.size.x * bitmap.size.y;
-
-    while (true) {
-        entry.levels.push_back(surface.MakeTexture(bitmap.size));
-        entry.levels.back()->Write(Pixels(0), bitmap);
-        if (!canHalve() || (entry.texels >= LARGE_TEXELS && !Suffices(density() / 2, drawnDensity)))
-            return entry;
-        bitmap = bitmap.Halved();
-    }
+    return {entry.texture.get(), file.IsOpaque()};
 }
 
 void PictureCache::EndFrame()
 {
-    std::vector<std::pair<std::int64_t, int>> idle;
-    for (const auto& [id, entry] : entries)
-        if (entry.texels >= LARGE_TEXELS && entry.lastFrame != frame)
-            idle.emplace_back(frame - entry.lastFrame, id);
+    if (std::exchange(hasGrown, false))
+        DropIdleTextures();
+    ++frame;
+}
+
+const PictureFile& PictureCache::FileOf(Sprite sprite)
+{
+    auto found = files.find(sprite.Id());
+    if (found == files.end())
+        found = files.emplace(sprite.Id(), PictureFile::Named(assetFolder, sprite.Name())).first;
+    return found->second;
+}
+
+PictureCache::Entry PictureCache::Load(const PictureFile& file, int level)
+{
+    const Pixels size = file.SizeOf(level);
+    auto texture = surface.MakeTexture(size);
+    file.ReadStrips(level, [&texture](int top, const Bitmap& strip) { texture->Write({0, top}, strip); });
+    hasGrown = true;
+    return {std::move(texture), size.x * size.y};
+}
+
+void PictureCache::DropIdleTextures()
+{
+    std::vector<std::pair<std::int64_t, Key>> idle;
+    for (const auto& [key, entry] : entries)
+        if (entry.lastFrame != frame)
+            idle.emplace_back(frame - entry.lastFrame, key);
     std::ranges::sort(idle);
 
-    int texels = 0;
-    for (const auto& [age, id] : idle) {
-        texels += entries.at(id).texels;
-        if (age > IDLE_FRAMES || texels > IDLE_TEXELS)
-            entries.erase(id);
+    int room = IDLE_SCREENFULS * surface.Size().x * surface.Size().y;
+    for (const auto& [age, key] : idle) {
+        if (const int texels = entries.at(key).texels; texels <= room)
+            room -= texels;
+        else
+            entries.erase(key);
     }
-    ++frame;
 }
 
 } // namespace qv

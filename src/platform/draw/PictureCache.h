@@ -1,14 +1,16 @@
 #pragma once
 
 #include "engine/draw/Sprite.h"
+#include "platform/draw/PictureFile.h"
 #include "platform/draw/Surface.h"
 
+#include <map>
 #include <unordered_map>
 
 namespace qv {
 
-/// The textures of the sprites. Each is loaded when first asked for and no finer than it is drawn; large
-/// ones are let go when they fall out of use.
+/// The textures of the sprites. Each is loaded when first asked for and no finer than it is drawn. Of those
+/// that have fallen out of use, only the latest few screenfuls are kept.
 class PictureCache {
 public:
     struct Picture {
@@ -16,32 +18,34 @@ public:
         bool opaque = false;
     };
 
-    PictureCache(Surface& _surface, std::filesystem::path _folder) : surface(_surface), folder(std::move(_folder)) {}
+    PictureCache(Surface& _surface, std::filesystem::path _assetFolder)
+        : surface(_surface), assetFolder(std::move(_assetFolder))
+    {
+    }
 
-    /// Both densities are pixels to a unit of the sprite: as it is drawn now, and as it would be unscaled.
-    /// The texture is valid until the next call.
-    Picture Get(Sprite sprite, float drawnDensity, float plainDensity);
+    /// The density is in pixels to a unit of the sprite. The texture is valid until the frame ends.
+    Picture Get(Sprite sprite, float density);
     void EndFrame();
 
 private:
+    /// A sprite's id and a level of its file.
+    using Key = std::pair<int, int>;
     struct Entry {
-        /// Each half the size of the one before.
-        std::vector<std::unique_ptr<Texture>> levels;
-        /// Of the first level.
-        float density = 0;
-        /// The file has no more detail than the first level.
-        bool complete = false;
-        bool opaque = false;
+        std::unique_ptr<Texture> texture;
         int texels = 0;
         std::int64_t lastFrame = 0;
     };
 
-    Entry Load(Sprite sprite, float drawnDensity, float plainDensity);
+    const PictureFile& FileOf(Sprite sprite);
+    Entry Load(const PictureFile& file, int level);
+    void DropIdleTextures();
 
     Surface& surface;
-    std::filesystem::path folder;
-    std::unordered_map<int, Entry> entries;
+    std::filesystem::path assetFolder;
+    std::unordered_map<int, PictureFile> files;
+    std::map<Key, Entry> entries;
     std::int64_t frame = 0;
+    bool hasGrown = false;
 };
 
 } // namespace qv

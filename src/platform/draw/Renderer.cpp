@@ -30,7 +30,7 @@ bool Hides(const Quad& quad, const Rect& area)
 } // namespace
 
 Renderer::Renderer(Surface& _surface, const std::filesystem::path& assetFolder)
-    : surface(_surface), pictures(surface, assetFolder / "art"), text(surface, assetFolder)
+    : surface(_surface), pictures(surface, assetFolder), text(surface, assetFolder)
 {
 }
 
@@ -73,7 +73,7 @@ Quad Renderer::Prepare(const DrawItem& item, const Viewport& viewport)
         quad.clip = quad.clip.Intersection({glm::round(clip.min), glm::round(clip.max)});
     }
     if (item.sprite) {
-        const auto picture = pictures.Get(item.sprite, DrawnDensity(item, toPixels), viewport.density);
+        const auto picture = pictures.Get(item.sprite, DrawnDensity(item, toPixels));
         quad.texture = picture.texture;
         quad.opaque = quad.opaque && picture.opaque;
     }

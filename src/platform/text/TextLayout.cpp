@@ -42,7 +42,7 @@ std::vector<Letter> Measure(std::string_view text, Fonts& fonts)
     constexpr std::u32string_view BREAK_TAG = U"<br>";
     std::u32string characters = DecodeUtf8(text);
     for (size_t at = 0; (at = characters.find(BREAK_TAG, at)) != std::u32string::npos;)
-        characters.replace(at, BREAK_TAG.size(), U"\n");
+        characters.replace(at, BREAK_TAG.size(), 1, U'\n');
 
     [[maybe_unused]] static const bool READY = (init_linebreak(), true);
     const std::vector<utf32_t> codes(characters.begin(), characters.end());

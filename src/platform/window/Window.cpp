@@ -1,6 +1,6 @@
 #include "platform/window/Window.h"
 
-#include <SDL_image.h>
+#include "platform/draw/PictureFile.h"
 
 #include <algorithm>
 
@@ -10,6 +10,7 @@ namespace {
 constexpr float ASPECT = 9.0f / 16;
 constexpr float DESKTOP_SHARE = 0.9f;
 constexpr Pixels SMALLEST_SIZE{180, 320};
+constexpr float ICON_WIDTH = 128;
 
 const SDL_BlendMode PREMULTIPLIED =
     SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -79,13 +80,13 @@ Window::Video::Video()
         throw std::runtime_error("cannot open a window: there is no display");
 }
 
-Window::Window(const std::filesystem::path& iconFile)
+Window::Window(const std::filesystem::path& assetFolder)
     : window(OpenWindow()), renderer(Own(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC),
                                          SDL_DestroyRenderer, "draw in the window")),
       premultiplied(SDL_SetRenderDrawBlendMode(renderer.get(), PREMULTIPLIED) == 0)
 {
-    if (const Owned<SDL_Surface> icon(IMG_Load(iconFile.c_str()), SDL_FreeSurface); icon)
-        SDL_SetWindowIcon(window.get(), icon.get());
+    const auto icon = PictureFile::Named(assetFolder, "ui/appIcon");
+    SDL_SetWindowIcon(window.get(), Unmultiplied(icon.Read(icon.LevelFor(ICON_WIDTH))).AsSurface().get());
     SDL_SetWindowMinimumSize(window.get(), SMALLEST_SIZE.x, SMALLEST_SIZE.y);
     SDL_ShowWindow(window.get());
 }

@@ -9,7 +9,7 @@ namespace qv {
 class Window : public Surface {
 public:
     /// Throws when there is no display.
-    explicit Window(const std::filesystem::path& iconFile);
+    explicit Window(const std::filesystem::path& assetFolder);
 
     /// In the units of mouse positions, which may be several pixels each.
     Vec2 SizeInPoints() const;

@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 #include "game/combat/enemies/EnemyGFXController.h"
+#include "game/ui/common/SlidingPanel.h"
 #include "game/ui/hud/LocationSelectionAreaController.h"
 #include "scene/Builders.h"
 #include "scene/kit/Props.h"

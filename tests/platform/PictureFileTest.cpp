@@ -1,0 +1,41 @@
+#include "platform/draw/PictureFile.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+class PictureFileTest : public ::testing::Test {
+protected:
+    PictureFileTest()
+    {
+        for (std::uint8_t shade = 0; Pixel & pixel : bitmap.pixels)
+            pixel = {shade += 7, 0, 9, 255};
+        PictureFile::Write(path, bitmap);
+    }
+
+    TempFolder folder;
+    std::filesystem::path path = folder.Path() / "test.picture";
+    Bitmap bitmap{{37, 301}};
+};
+
+TEST_F(PictureFileTest, EachLevelOfAnOddSizedPictureComesBackAsItWas)
+{
+    const PictureFile file(path);
+    EXPECT_TRUE(file.IsOpaque());
+    EXPECT_EQ(file.Read(file.LevelFor(1000)).pixels, bitmap.pixels);
+    EXPECT_EQ(file.Read(file.LevelFor(19)).pixels, bitmap.Halved().pixels);
+    EXPECT_EQ(file.Read(file.LevelFor(0)).pixels, bitmap.Halved().Halved().pixels);
+}
+
+TEST_F(PictureFileTest, AFileThatIsCutShortThrows)
+{
+    for (const int length : {100, 5}) {
+        std::filesystem::resize_file(path, length);
+        EXPECT_THROW(PictureFile(path).Read(0), std::runtime_error) << length;
+    }
+}
+
+} // namespace
+} // namespace qv
