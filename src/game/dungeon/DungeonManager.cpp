@@ -63,15 +63,14 @@ Task DungeonManager::FadeTo(float alpha)
     co_await Delay(300ms);
 }
 
-TaskOf<bool> DungeonManager::SkippedAfter(Milliseconds first, Milliseconds second, Milliseconds third)
+Task DungeonManager::WaitUnlessSkipped(Milliseconds first, Milliseconds second, Milliseconds third)
 {
     const std::array waits{first, second, third};
     for (const Milliseconds wait : waits) {
         co_await Delay(wait);
         if (gameManager->skipCinematic)
-            co_return true;
+            break;
     }
-    co_return false;
 }
 
 Task DungeonManager::StartNewGame()

@@ -92,8 +92,8 @@ private:
     Task CoverScreen();
     /// Fades the black screen and waits for it.
     Task FadeTo(float alpha);
-    /// Waits each time in turn, and gives up after the first by which the player has skipped the scene.
-    TaskOf<bool> SkippedAfter(Milliseconds first, Milliseconds second = 0ms, Milliseconds third = 0ms);
+    /// One wait in several parts, cut short between them when the player has skipped the scene.
+    Task WaitUnlessSkipped(Milliseconds first, Milliseconds second, Milliseconds third = 0ms);
 
     void ShowLocationWithCarpet();
     void SetFigureWalking(bool walking);

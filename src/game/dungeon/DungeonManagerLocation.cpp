@@ -61,20 +61,24 @@ Task DungeonManager::WorldLocationDepartureAnimation()
     flyingCarpet->position = {0, -9.5f};
     flyingCarpet->scale = Vec2(1);
     hero->position = {0, -3};
-    if (co_await SkippedAfter(10ms))
+    co_await Delay(10ms);
+    if (gameManager->skipCinematic)
         co_return;
 
     Tween::MoveY(hero, RIDING_HEIGHT, 1);
-    if (co_await SkippedAfter(600ms, 400ms))
+    co_await WaitUnlessSkipped(600ms, 400ms);
+    if (gameManager->skipCinematic)
         co_return;
 
     SetFigureWalking(false);
     Audio().carpetArrival->Play();
-    if (co_await SkippedAfter(200ms))
+    co_await Delay(200ms);
+    if (gameManager->skipCinematic)
         co_return;
 
     Tween::MoveY(flyingCarpet, 11, 2);
-    if (co_await SkippedAfter(750ms, 750ms))
+    co_await WaitUnlessSkipped(750ms, 750ms);
+    if (gameManager->skipCinematic)
         co_return;
     co_await FadeTo(1);
 }
@@ -97,16 +101,19 @@ Task DungeonManager::WorldLocationArrivalAnimation()
 
     Tween::MoveY(world, 0, 1.5f);
     Tween::Scale(flyingCarpet, 1, 1.5f);
-    if (co_await SkippedAfter(300ms, 450ms, 750ms))
+    co_await WaitUnlessSkipped(300ms, 450ms, 750ms);
+    if (gameManager->skipCinematic)
         co_return;
 
     Tween::MoveY(flyingCarpet, -0.5f, 0.85f);
-    if (co_await SkippedAfter(425ms, 425ms))
+    co_await WaitUnlessSkipped(425ms, 425ms);
+    if (gameManager->skipCinematic)
         co_return;
 
     SetFigureWalking(true);
     Tween::MoveY(hero, 3.2f, 1);
-    if (co_await SkippedAfter(500ms, 500ms))
+    co_await WaitUnlessSkipped(500ms, 500ms);
+    if (gameManager->skipCinematic)
         co_return;
 
     hero->SetActive(false);

@@ -44,7 +44,8 @@ Task DungeonManager::ZoomInto(Handle<Object> marker)
     Audio().mapZoomIn->Play();
     Tween::Scale(worldMap, enterDungeonZoom, 1).SetEase(Ease::inQuad);
     Tween::Move(worldMap, -marker->position * enterDungeonZoom, 1).SetEase(Ease::inQuad);
-    if (co_await SkippedAfter(400ms))
+    co_await Delay(400ms);
+    if (gameManager->skipCinematic)
         co_return;
     co_await FadeTo(1);
 }
@@ -60,10 +61,12 @@ Task DungeonManager::WorldTravelAnimation(Handle<Object> from, Handle<Object> de
         co_return;
 
     if (!newRun) {
-        if (co_await SkippedAfter(1000ms))
+        co_await Delay(1000ms);
+        if (gameManager->skipCinematic)
             co_return;
         StampMarker(*from, markerFightDefeated);
-        if (co_await SkippedAfter(1000ms))
+        co_await Delay(1000ms);
+        if (gameManager->skipCinematic)
             co_return;
     }
 
@@ -73,7 +76,8 @@ Task DungeonManager::WorldTravelAnimation(Handle<Object> from, Handle<Object> de
             continue;
         if (!newRun)
             Tween::Move(worldMap, -place.position * initialZoom, 0.3f);
-        if (co_await SkippedAfter(300ms))
+        co_await Delay(300ms);
+        if (gameManager->skipCinematic)
             co_return;
         place.SetActive(true);
         if (&place == destination.Get())
@@ -82,7 +86,8 @@ Task DungeonManager::WorldTravelAnimation(Handle<Object> from, Handle<Object> de
     }
 
     StampMarker(*destination, markerFight);
-    if (co_await SkippedAfter(1000ms))
+    co_await Delay(1000ms);
+    if (gameManager->skipCinematic)
         co_return;
     co_await ZoomInto(destination);
 }
@@ -109,11 +114,13 @@ Task DungeonManager::WorldTravelAnimationFromRevive(int dungeonIndexBeforeRevive
 
     Tween::Scale(reviveEffect, 3, 1);
     Tween::Fade(reviveEffect, 0, 0.7f);
-    if (co_await SkippedAfter(500ms))
+    co_await Delay(500ms);
+    if (gameManager->skipCinematic)
         co_return;
 
     StampMarker(*reviveDungeonMarker, markerFight);
-    if (co_await SkippedAfter(1000ms))
+    co_await Delay(1000ms);
+    if (gameManager->skipCinematic)
         co_return;
     co_await ZoomInto(reviveDungeonMarker);
 }
