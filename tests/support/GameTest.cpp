@@ -1,6 +1,5 @@
 #include "support/GameTest.h"
 
-#include "engine/core/Lists.h"
 #include "game/combat/enemies/EnemyController.h"
 #include "game/dungeon/DungeonManager.h"
 #include "game/dungeon/RoomTypes.h"
@@ -46,40 +45,6 @@ void GameTest::EditSave(const std::function<void(Save&)>& edit)
     Save save(storage);
     edit(save);
     save.SaveAllData();
-}
-
-CurrentGameData GameTest::RunInRoom(int roomType, int dungeonIndex)
-{
-    const int length = dungeonIndex == 12 ? 21 : 14;
-    RoomPlan plan(length, {RoomTypes::COMBAT});
-    plan.front() = {RoomTypes::STARTING};
-    plan[13] = plan.back() = {RoomTypes::BOSS};
-    const int slot = roomType == RoomTypes::STARTING ? 0 : roomType == RoomTypes::BOSS ? length - 1 : 3;
-    plan[slot] = {roomType};
-
-    CurrentGameData run{.exist = true, .health = 100, .maxHealth = 100};
-    run.powersCatalogIndexes = {0, -1, -1, -1, -1};
-    run.powerSlotLevels = {1, 1, 1, 1, 1};
-    run.dungeonIndex = dungeonIndex;
-    run.dungeonRooms = plan;
-    run.roomCounter = slot;
-    run.roomType = roomType;
-    run.combatLayout = CombatLayout{dungeonIndex, 2, {EnemyWithPosition(0, {0, 1})}};
-    run.ForgetWares();
-    run.rndMysteryRoomChoice = run.rndDoorPrice = -1;
-    run.skinIDSelected = "default_skin";
-    run.difficultyMode = Constants::DIFFICULTY_NORMAL;
-    return run;
-}
-
-CurrentGameData GameTest::RunInFight(const std::vector<int>& enemies, int dungeonIndex)
-{
-    CurrentGameData run = RunInRoom(RoomTypes::COMBAT, dungeonIndex);
-    run.combatLayout->enemies.clear();
-    for (int i = 0; i < Count(enemies); ++i)
-        run.combatLayout->enemies.emplace_back(enemies[i],
-                                               Vec2((2 * i + 1 - Count(enemies)) * 3.0f / Count(enemies), 1));
-    return run;
 }
 
 void GameTest::Enter(const CurrentGameData& run)

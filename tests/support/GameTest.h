@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/save/Save.h"
 #include "harness/HeadlessGame.h"
+#include "harness/PreparedRuns.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -26,10 +27,6 @@ protected:
     /// Changes the records on disk. The game is closed for it.
     void EditSave(const std::function<void(Save&)>& edit);
 
-    /// A playable saved run in a room of that type, between two plain fights: 100 health, the first sword.
-    static CurrentGameData RunInRoom(int roomType, int dungeonIndex = 1);
-    /// The same in a fight against these enemies, by catalogue index, who stand in a row from left to right.
-    static CurrentGameData RunInFight(const std::vector<int>& enemies, int dungeonIndex = 1);
     /// Stores the run, starts the game, taps continue and waits for the room.
     void Enter(const CurrentGameData& run);
     /// Closes the game, starts it again, taps continue and waits for the room.

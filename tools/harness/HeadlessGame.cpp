@@ -35,7 +35,7 @@ struct HeadlessGame::Studio {
 };
 
 HeadlessGame::HeadlessGame(Options options)
-    : size(options.size), assets(Installation::AssetFolder()), data(options.dataDir, DiskStorage::Flushing::never),
+    : size(options.size), assets(Installation::AssetFolder()), data(options.dataDir, options.flushing),
       engine({assets, data, options.audio ? *options.audio : audio, shell, services.All(), options.seed})
 {
     shell.languages = std::move(options.languages);

@@ -24,6 +24,7 @@ public:
         bool debug = false;
         /// The system's languages.
         std::vector<std::string> languages{};
+        DiskStorage::Flushing flushing = DiskStorage::Flushing::never;
         /// Takes the place of the recording device.
         AudioDevice* audio = nullptr;
         /// Builds another scene than the game's.
@@ -40,10 +41,10 @@ public:
 
     /// Builds the scene, but runs no frame.
     explicit HeadlessGame(Options options);
-    ~HeadlessGame();
+    virtual ~HeadlessGame();
 
     /// One frame of 1/60 s.
-    void Step();
+    virtual void Step();
     void Wait(Milliseconds duration);
     /// False when the limit is reached first.
     bool WaitUntil(const std::function<bool()>& condition, Milliseconds limit = 30s);

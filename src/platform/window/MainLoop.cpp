@@ -1,7 +1,5 @@
 #include "platform/window/MainLoop.h"
 
-#include "platform/Installation.h"
-
 #include <thread>
 #include <utility>
 
@@ -29,14 +27,7 @@ void MainLoop::RunFrame()
 {
     const auto now = Clock::now();
     engine.Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
-
-    if (const DrawList& list = engine.Draw(); list != shown) {
-        if (!renderer)
-            renderer.emplace(window, Installation::AssetFolder());
-        renderer->Draw(list);
-        window.Present();
-        shown = list;
-    }
+    display.Show(engine.Draw());
 
     const auto period = Clock::duration(std::chrono::seconds(1)) / std::max(shell.TargetFrameRate(), 1);
     nextFrame = std::max(nextFrame + period, Clock::now());
@@ -67,10 +58,7 @@ void MainLoop::Handle(const SDL_Event& event)
     case SDL_WINDOWEVENT: HandleWindow(event.window); break;
     case SDL_APP_WILLENTERBACKGROUND: SetAway(true); break;
     case SDL_APP_DIDENTERFOREGROUND: SetAway(false); break;
-    case SDL_RENDER_DEVICE_RESET:
-        renderer.reset();
-        shown.reset();
-        break;
+    case SDL_RENDER_DEVICE_RESET: display.ForgetTextures(); break;
     case SDL_QUIT: running = false; break;
     }
 }
@@ -97,14 +85,14 @@ void MainLoop::SetAway(bool _away)
     if (audio)
         audio->SetPaused(away);
     lastFrame = nextFrame = Clock::now();
-    shown.reset();
+    display.ForgetPicture();
 }
 
 void MainLoop::FitCanvas()
 {
     const Vec2 size(window.Size());
     engine.scene.SetCanvasHeight(CANVAS_WIDTH * size.y / size.x);
-    shown.reset();
+    display.ForgetPicture();
 }
 
 Vec2 MainLoop::ToScreen(int x, int y) const

@@ -2,15 +2,14 @@
 
 #include "engine/Engine.h"
 #include "platform/audio/OpenAlAudio.h"
-#include "platform/draw/Renderer.h"
+#include "platform/window/Display.h"
 #include "platform/window/SystemShell.h"
-#include "platform/window/Window.h"
 
 #include <chrono>
 
 namespace qv {
 
-/// Runs the engine in the window: hands it the events, paces its frames and draws those that differ.
+/// Runs the engine in the window: hands it the events, and paces and shows its frames.
 class MainLoop {
 public:
     /// Fits the canvas to the window, so make it before the scene is built. There may be no audio device.
@@ -33,9 +32,7 @@ private:
     Window& window;
     const SystemShell& shell;
     OpenAlAudio* audio;
-    std::optional<Renderer> renderer;
-    /// What the window shows, when that is known.
-    std::optional<DrawList> shown;
+    Display display{window};
     Clock::time_point lastFrame;
     Clock::time_point nextFrame;
     bool away = false;
