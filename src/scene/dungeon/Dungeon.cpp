@@ -66,7 +66,8 @@ void AddDoorIcon(DoorController& door)
     door.iconHerbs = Sprite("doors/herbs");
     door.iconFishing = Sprite("doors/fishing");
     door.iconTrader = Sprite("doors/trader");
-    door.iconSpriteRenderer = AddSprite(door.Owner(), "icon", "doors/mystery", {0, 1}, SortingOrders::DECORATION);
+    door.iconSpriteRenderer = AddSprite(door.Owner(), "icon", "doors/mystery", {0, 0.95f}, SortingOrders::DECORATION);
+    door.iconSpriteRenderer->Owner().scale = Vec2(1.4f);
 }
 
 Object& AddDoorPrice(Object& door)

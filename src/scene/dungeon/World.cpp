@@ -9,6 +9,8 @@
 namespace qv {
 namespace {
 
+/// Keeps the waiting carpet in sight on the shortest screen.
+constexpr float LOCATION_RISE = 1.3f;
 constexpr float LANDMARK_HEIGHT = 5;
 /// Where the landmark's entrance meets the ground, from the middle of its picture.
 constexpr float THRESHOLD_LEVEL = -2.7f;
@@ -34,7 +36,7 @@ Object& AddScenery(Object& world, const std::string& place)
 
 void AddLocationView(const Stage& stage, DungeonManager& dungeon)
 {
-    dungeon.wolrdContainer = stage.world.AddChild("wolrdContainer");
+    dungeon.wolrdContainer = stage.world.AddChild("wolrdContainer", {0, LOCATION_RISE});
     Object& world = dungeon.wolrdContainer->AddChild("world");
     dungeon.world = world;
     dungeon.defaultWorldLocation = AddScenery(world, "default");
@@ -52,10 +54,10 @@ void AddLocationView(const Stage& stage, DungeonManager& dungeon)
     dungeon.desertVillageWorldLocation = AddScenery(world, "desertVillage");
     dungeon.volcanoWorldLocation = AddScenery(world, "volcano");
 
-    dungeon.flyingCarpet =
-        AddSprite(*dungeon.wolrdContainer, "flyingCarpet", "world/carpet", Vec2(0), SortingOrders::DECORATION).Owner();
+    dungeon.flyingCarpet = dungeon.wolrdContainer->AddChild("flyingCarpet");
+    AddSprite(*dungeon.flyingCarpet, "carpet", "world/carpet", {0, -0.3f}, SortingOrders::DECORATION);
     dungeon.hero = AddProp(*dungeon.flyingCarpet, "hero", stage.ressources.paladinSkin_sprite.Name()).Owner();
-    dungeon.hero->scale = Vec2(1.5f);
+    dungeon.hero->scale = Vec2(1.8f);
     dungeon.hero->Add<Animator>();
 }
 

@@ -30,7 +30,7 @@ namespace {
 
 constexpr float TITLE_SLIDE_SECONDS = 0.2f;
 /// Puts the volcano between the logo and the buttons.
-constexpr Vec2 TITLE_SCENERY_POSITION{0, -3.4f};
+constexpr Vec2 TITLE_SCENERY_POSITION{0, -4.7f};
 
 constexpr int PLAY_SECONDS_BEFORE_RATE_US = 600;
 constexpr float PLAY_SECONDS_BETWEEN_RATE_US = 7200;
