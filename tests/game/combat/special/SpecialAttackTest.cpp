@@ -82,7 +82,7 @@ TEST_F(SpecialAttackTest, RemovalAimsOnlyAtPowerPieces)
 
 TEST_F(SpecialAttackTest, FrostSparesALineThatStartsToSlideWhileTheBeamsFly)
 {
-    Begin(freezePieces, 300);
+    Begin(freezePieces, 700);
     Board::Hold(*game, 0, 5, {1, 0});
     Finish();
     EXPECT_EQ(CountFrozen(), 30);
