@@ -1,7 +1,7 @@
 #include "platform/DiskStorage.h"
 
 #include "engine/core/Scoped.h"
-#include "support/TempFolder.h"
+#include "harness/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>

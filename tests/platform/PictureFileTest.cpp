@@ -1,5 +1,5 @@
 #include "platform/draw/PictureFile.h"
-#include "support/TempFolder.h"
+#include "harness/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/async/Failures.h"
 #include "harness/HeadlessGame.h"
-#include "support/TempFolder.h"
+#include "harness/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "drive/Commands.h"
 
+#include "autoplay/AutoPlayer.h"
 #include "harness/HeadlessGame.h"
 
 #include <fmt/core.h>
@@ -66,6 +67,11 @@ void Type(HeadlessGame& game, const std::string& text)
     game.Step();
 }
 
+void Autoplay(HeadlessGame& game, const std::string& arguments)
+{
+    AutoPlayer(game, {}).PlayFor(Milliseconds(std::lround(1000.0 * Numbers<1>(arguments)[0])));
+}
+
 void Shot(HeadlessGame& game, const std::string& file)
 {
     game.Shot(file);
@@ -95,6 +101,7 @@ constexpr std::array COMMANDS{
     Command{"tap", "X Y | NAME", "taps a point or an object", Tap},
     Command{"drag", "X1 Y1 X2 Y2", "slides the finger", Drag},
     Command{"type", "TEXT", "types on the keyboard", Type},
+    Command{"autoplay", "SECONDS", "lets the automatic player play", Autoplay},
     Command{"shot", "FILE.png", "saves a picture of the screen", Shot},
     Command{"texts", "", "lists the visible labels", ListTexts},
     Command{"objects", "", "lists what takes a tap", ListObjects},

@@ -1,0 +1,40 @@
+#include "autoplay/AutoPlayer.h"
+
+#include "autoplay/Veteran.h"
+#include "support/GameTest.h"
+
+namespace qv {
+namespace {
+
+using AutoPlayerTest = GameTest;
+
+TEST_F(AutoPlayerTest, WinsARunFromTheTitleWithEverySkill)
+{
+    Boot();
+    MakeVeteran(Saved());
+    const StatsData& stats = Saved().statsData;
+    const int deaths = stats.nbDeath;
+
+    AutoPlayer player(*game, {.pace = 600ms, .hurries = true});
+    ASSERT_TRUE(player.PlayUntil([&] { return stats.nbWin > 0 || stats.nbDeath > deaths; }, 2h));
+
+    EXPECT_EQ(stats.nbWin, 1);
+    EXPECT_TRUE(Saved().achievementsData.beatBlackDragonNormal);
+    EXPECT_FALSE(Saved().currentGameData.exist);
+    EXPECT_FALSE(Logged("cannot reach"));
+}
+
+TEST_F(AutoPlayerTest, AFirstRunEarnsASkillAndLeadsToTheNextRun)
+{
+    Boot();
+    AutoPlayer player(*game, {.pace = 3s, .acceptsOffers = false});
+    ASSERT_TRUE(player.PlayUntil([this] { return Saved().statsData.nbDeath > 0; }, 1h));
+    ASSERT_TRUE(player.PlayUntil([this] { return Saved().currentGameData.exist; }, 5min));
+
+    EXPECT_GT(Saved().statsData.heroLevel, 1);
+    EXPECT_EQ(Saved().statsData.skillPoints, 0);
+    EXPECT_NE(Saved().skillsData, SkillsData{});
+}
+
+} // namespace
+} // namespace qv
