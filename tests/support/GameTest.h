@@ -6,17 +6,14 @@
 #include "game/core/GameManager.h"
 #include "game/core/save/Save.h"
 #include "harness/HeadlessGame.h"
-<<<<<<< Updated upstream
 #include "harness/PreparedRuns.h"
 #include "harness/TempFolder.h"
-    =======
-#include "harness/TempFolder.h"
-    >>>>>>> Stashed changes
+== == == = >>>>>>> Stashed changes
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-    namespace qv
+           namespace qv
 {
 
     /// Runs the real game on the virtual clock in a data folder of its own. A test fails when a sequence or a
