@@ -24,7 +24,7 @@ public:
         /// Of the runs that it starts.
         int difficulty = Constants::DIFFICULTY_NORMAL;
         bool acceptsOffers = true;
-        /// Plays against the clock: flies over dungeons when it can, and does not fish or gamble.
+        /// Plays against the clock: flies over dungeons when it can, and leaves the slower pastimes alone.
         bool hurries = false;
         /// Of its own whims. It never draws from the game's chance.
         unsigned seed = 1;
@@ -71,6 +71,7 @@ private:
 
     // Rooms
     bool Explore();
+    bool IsSprinting() const;
     bool OpenChests();
     bool Gather();
     bool Fish();

@@ -4,6 +4,7 @@
 #include "game/combat/hero/PlayerController.h"
 #include "game/core/GameManager.h"
 #include "game/dungeon/DoorController.h"
+#include "game/dungeon/DungeonManager.h"
 #include "game/dungeon/RoomsManager.h"
 #include "game/dungeon/loot/Breakables.h"
 #include "game/dungeon/loot/ResourcePickups.h"
@@ -46,8 +47,16 @@ bool AutoPlayer::Explore()
            Rest() || Gamble() || Trade() || VisitVillage() || FlyOn() || CloseWhatIsOpen() || PickDoor();
 }
 
+/// The first dungeon is timed by itself, and nothing in it is needed to get through.
+bool AutoPlayer::IsSprinting() const
+{
+    return options.hurries && Game().dungeonManager->currentDungeonIndex == 0;
+}
+
 bool AutoPlayer::OpenChests()
 {
+    if (IsSprinting() && Game().roomsManager->currentRoom.type != RoomTypes::BOSS)
+        return false;
     for (const TreasureController* treasure : FindAll<TreasureController>())
         if (treasure->chest->IsActiveInHierarchy() && (treasure->opened ? Idle() : WalkUpTo(treasure->chest)))
             return true;
@@ -65,6 +74,8 @@ bool AutoPlayer::HearOffer()
 
 bool AutoPlayer::Gather()
 {
+    if (IsSprinting())
+        return false;
     const auto breakIt = [this](const Breakable* breakable) {
         return !breakable->isBroke && WalkUpTo(breakable->prop);
     };

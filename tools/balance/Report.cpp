@@ -1,5 +1,6 @@
 #include "balance/Report.h"
 
+#include "engine/core/Lists.h"
 #include "game/dungeon/Biomes.h"
 
 #include <fmt/format.h>
@@ -94,6 +95,20 @@ void PrintRuns(const std::vector<Row>& rows)
                    SpreadOf(FightsOf(row, false), &FightResult::seconds),
                    SpreadOf(Those(runs, Passed(1)), &RunResult::firstDungeonSeconds),
                    SpreadOf(Those(runs, &RunResult::won), [](const RunResult& run) { return run.seconds / 60; })});
+    }
+}
+
+void PrintTimeAchievements(const std::vector<Row>& rows)
+{
+    PrintHead("Time achievements",
+              {"player", "dungeon 1 in 3 min", "in 2 min", "win in 90 min", "in 60 min", "in 40 min"});
+    for (const Row& row : rows) {
+        Cells cells{row.trial.name};
+        for (const char* key :
+             {"firstLevelLowTime", "firstLevelLowerTime", "speedrunLow", "speedrunLower", "speedrunLowest"})
+            cells.push_back(
+                Share(RunsAt(row, 0), [key](const RunResult& run) { return Contains(run.achievements, key); }));
+        PrintLine(cells);
     }
 }
 

@@ -12,6 +12,8 @@ struct Row {
 
 /// One line for each row, about the first run on each of its saves.
 void PrintRuns(const std::vector<Row>& rows);
+/// How many of those runs unlock each of the achievements for speed.
+void PrintTimeAchievements(const std::vector<Row>& rows);
 /// How the fights of a row went in each dungeon.
 void PrintDungeons(const Row& row);
 /// How far a player gets, run after run.

@@ -79,6 +79,10 @@ RunResult PlayRun(AutoPlayer& player, const GameManager& game)
     observer.run.won = stats.nbWin > before.nbWin;
     observer.run.lastDungeon = observer.Dungeon();
     observer.run.heroLevel = stats.heroLevel;
+    AchievementsData::ForEachField(game.Saved().achievementsData, [&observer](const char* key, bool unlocked) {
+        if (unlocked)
+            observer.run.achievements.emplace_back(key);
+    });
     return observer.run;
 }
 

@@ -34,8 +34,11 @@ struct RunResult {
     /// 0 when it was never left.
     float firstDungeonSeconds = 0;
     std::vector<FightResult> fights;
+    /// The keys of all that are unlocked after the run.
+    std::vector<std::string> achievements;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RunResult, won, lastDungeon, heroLevel, seconds, firstDungeonSeconds, fights)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RunResult, won, lastDungeon, heroLevel, seconds, firstDungeonSeconds, fights,
+                                   achievements)
 
 /// The runs played on one save, in order.
 using Career = std::vector<RunResult>;

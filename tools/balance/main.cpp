@@ -20,7 +20,7 @@ std::vector<Trial> AllTrials()
         {.name = "fresh-easy", .player = easy},
         {.name = "skilled-normal", .everySkill = true},
         {.name = "skilled-easy", .everySkill = true, .player = easy},
-        {.name = "skilled-fast", .everySkill = true, .player = {.pace = 600ms, .hurries = true}},
+        {.name = "skilled-fast", .everySkill = true, .player = {.pace = 500ms, .hurries = true}},
         {.name = "career", .mostRuns = 60},
     };
 }
@@ -34,8 +34,10 @@ void Print(std::vector<Report::Row> rows, bool byDungeon)
             Report::PrintProgress(row);
     }
     std::erase_if(rows, [](const Report::Row& row) { return row.trial.mostRuns > 1; });
-    if (!rows.empty())
-        Report::PrintRuns(rows);
+    if (rows.empty())
+        return;
+    Report::PrintRuns(rows);
+    Report::PrintTimeAchievements(rows);
 }
 
 } // namespace
