@@ -23,15 +23,25 @@ protected:
 TEST_F(PictureFileTest, EachLevelOfAnOddSizedPictureComesBackAsItWas)
 {
     const PictureFile file(path);
-    EXPECT_TRUE(file.IsOpaque());
+    EXPECT_EQ(file.SolidPartOf(1), (Rect{Vec2(0), Vec2(1)}));
     EXPECT_EQ(file.Read(file.LevelFor(1000)).pixels, bitmap.pixels);
     EXPECT_EQ(file.Read(file.LevelFor(19)).pixels, bitmap.Halved().pixels);
     EXPECT_EQ(file.Read(file.LevelFor(0)).pixels, bitmap.Halved().Halved().pixels);
 }
 
+TEST_F(PictureFileTest, TheSolidPartKeepsClearOfAHole)
+{
+    bitmap.At(20, 100).a = 254;
+    PictureFile::Write(path, bitmap);
+    const Rect solid = PictureFile(path).SolidPartOf(0);
+    EXPECT_GT(solid.min.y, 101.5f / 301);
+    EXPECT_LT(solid.min.y, 0.4f);
+    EXPECT_EQ(solid.max, Vec2(1));
+}
+
 TEST_F(PictureFileTest, AFileThatIsCutShortThrows)
 {
-    for (const int length : {100, 5}) {
+    for (const int length : {120, 5}) {
         std::filesystem::resize_file(path, length);
         EXPECT_THROW(PictureFile(path).Read(0), std::runtime_error) << length;
     }

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace qv {
 
@@ -40,9 +41,30 @@ std::shared_ptr<SDL_Surface> Bitmap::AsSurface() const
                SDL_FreeSurface, "view a bitmap");
 }
 
-bool Bitmap::IsOpaque() const
+Rect Bitmap::SolidPart() const
 {
-    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
+    const auto isSolid = [this](Pixels low, Pixels high) {
+        if (low != glm::max(low, 0) || high != glm::min(high, size))
+            return false;
+        for (int y = low.y; y < high.y; ++y)
+            for (int x = low.x; x < high.x; ++x)
+                if (At(x, y).a != 255)
+                    return false;
+        return true;
+    };
+
+    // The four sides move outwards in turns, each for as long as it can.
+    Pixels low = size / 2;
+    Pixels high = low + 1;
+    if (!isSolid(low, high))
+        return {};
+    for (Pixels before(0); std::exchange(before, high - low) != high - low;) {
+        low.x -= isSolid({low.x - 1, low.y}, {low.x, high.y});
+        high.x += isSolid({high.x, low.y}, {high.x + 1, high.y});
+        low.y -= isSolid({low.x, low.y - 1}, {high.x, low.y});
+        high.y += isSolid({low.x, high.y}, {high.x, high.y + 1});
+    }
+    return {low, high};
 }
 
 Bitmap Bitmap::Halved() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <glm/vec2.hpp>
+#include "engine/core/Geometry.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -36,7 +36,8 @@ struct Bitmap {
     Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
     const Pixel& At(int x, int y) const { return pixels[y * size.x + x]; }
     int Pitch() const { return size.x * static_cast<int>(sizeof(Pixel)); }
-    bool IsOpaque() const;
+    /// A large rectangle of opaque pixels about the middle, in pixels. Empty when the middle is not opaque.
+    Rect SolidPart() const;
     /// Half as wide and high, rounded up.
     Bitmap Halved() const;
 

@@ -81,7 +81,7 @@ void BitmapSurface::Clear()
 void BitmapSurface::Draw(const Quad& quad)
 {
     const auto* texture = static_cast<const BitmapTexture*>(quad.texture);
-    const Affine frame{quad.corners[1] - quad.corners[0], quad.corners[3] - quad.corners[0], quad.corners[0]};
+    const Affine frame = quad.Frame();
     const glm::vec4 color = glm::clamp(glm::vec4(quad.color.r, quad.color.g, quad.color.b, quad.color.a), 0.0f, 1.0f);
     const glm::vec4 tint = color * glm::vec4(color.a, color.a, color.a, 1);
     const Rect bounds = Rect::Around(quad.corners);

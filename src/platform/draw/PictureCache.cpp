@@ -20,7 +20,7 @@ PictureCache::Picture PictureCache::Get(Sprite sprite, float density)
     if (!entry.texture)
         entry = Load(file, level);
     entry.lastFrame = frame;
-    return {entry.texture.get(), file.IsOpaque()};
+    return {entry.texture.get(), file.SolidPartOf(level)};
 }
 
 void PictureCache::EndFrame()

@@ -15,7 +15,7 @@ class PictureCache {
 public:
     struct Picture {
         const Texture* texture = nullptr;
-        bool opaque = false;
+        Rect solid;
     };
 
     PictureCache(Surface& _surface, std::filesystem::path _assetFolder)

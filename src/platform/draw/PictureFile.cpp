@@ -44,7 +44,7 @@ PictureFile PictureFile::Named(const std::filesystem::path& assetFolder, const s
 
 void PictureFile::Write(const std::filesystem::path& path, Bitmap bitmap)
 {
-    Header header{bitmap.size, bitmap.IsOpaque()};
+    Header header{bitmap.size, bitmap.SolidPart()};
     std::ofstream file(path, std::ios::binary);
     file.seekp(sizeof header);
     for (std::uint32_t& offset : header.offsets) {
@@ -72,6 +72,15 @@ PictureFile::PictureFile(std::filesystem::path _path) : path(std::move(_path))
 Pixels PictureFile::SizeOf(int level) const
 {
     return ((header.size - 1) >> level) + 1;
+}
+
+Rect PictureFile::SolidPartOf(int level) const
+{
+    // Halving and filtering smear what lies beside it inwards. Nothing lies beyond the picture's own edges.
+    const Vec2 size(header.size);
+    const Vec2 smear(3 << level);
+    const auto [low, high] = header.solid;
+    return {(low + smear * glm::sign(low)) / size, (high - smear * glm::sign(size - high)) / size};
 }
 
 int PictureFile::LevelFor(float width) const

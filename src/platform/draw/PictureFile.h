@@ -21,9 +21,10 @@ public:
     /// Reads only the table of contents. This and every other read throws for a damaged file.
     explicit PictureFile(std::filesystem::path _path);
 
-    bool IsOpaque() const { return header.opaque != 0; }
     /// Level 0 is the full size.
     Pixels SizeOf(int level) const;
+    /// Where that level lets nothing through, even when filtered, in parts of the picture. It may be empty.
+    Rect SolidPartOf(int level) const;
     /// The smallest level that is at least that wide, or else the largest there is.
     int LevelFor(float width) const;
 
@@ -34,7 +35,8 @@ public:
 private:
     struct Header {
         Pixels size{0};
-        std::int32_t opaque = 0;
+        /// In pixels of the full size.
+        Rect solid;
         /// Where each level begins in the file; 0 past the last.
         std::array<std::uint32_t, 12> offsets{};
     };

@@ -1,5 +1,7 @@
 #include "platform/draw/Renderer.h"
 
+#include "platform/draw/Occlusion.h"
+
 #include <cmath>
 
 namespace qv {
@@ -18,15 +20,6 @@ float DrawnDensity(const DrawItem& item, const Affine& toPixels)
     return std::max(glm::length(toPixels.xAxis * stretch.x), glm::length(toPixels.yAxis * stretch.y));
 }
 
-bool Hides(const Quad& quad, const Rect& area)
-{
-    const bool upright = quad.corners[0].y == quad.corners[1].y && quad.corners[0].x == quad.corners[3].x;
-    if (!quad.opaque || !upright)
-        return false;
-    const Rect covered = Rect::Around(quad.corners).Intersection(quad.clip);
-    return covered.Contains(area.min + 0.25f) && covered.Contains(area.max - 0.25f);
-}
-
 } // namespace
 
 Renderer::Renderer(Surface& _surface, const std::filesystem::path& assetFolder)
@@ -38,25 +31,23 @@ void Renderer::Draw(const DrawList& list)
 {
     const Viewport viewport(list.canvasSize, surface.Size());
 
-    // Hidden pictures are loaded too: rooms change behind a black screen, where the delay goes unseen.
-    size_t first = 0;
-    for (size_t i = 0; i < list.items.size(); ++i)
-        if (Hides(Prepare(list.items[i], viewport), viewport.area))
-            first = i;
-
-    surface.Clear();
+    // What is hidden is prepared too: rooms change behind a black screen, where the delay goes unseen.
+    quads.clear();
     text.BeginFrame(list.language);
-    for (const DrawItem& item : std::span(list.items).subspan(first)) {
+    for (const DrawItem& item : list.items) {
         const Quad quad = Prepare(item, viewport);
-        if (quad.clip.Size().x <= 0 || quad.clip.Size().y <= 0)
-            continue;
         if (item.text)
-            text.Draw(item, viewport.toPixels * item.transform, quad.clip);
+            text.Add(item, viewport.toPixels * item.transform, quad.clip, quads);
         else if (item.sprite.Border() > 0)
-            DrawNineSlice(item, viewport.toPixels * item.transform, quad);
+            AddNineSlice(item, viewport.toPixels * item.transform, quad);
         else
-            surface.Draw(quad);
+            quads.push_back(quad);
     }
+
+    // Only now, since writing to a texture between two draws would make the graphics card wait.
+    surface.Clear();
+    for (const Quad& quad : WithoutHiddenParts(quads, surface.Size()))
+        surface.Draw(quad);
     pictures.EndFrame();
 }
 
@@ -66,7 +57,7 @@ Quad Renderer::Prepare(const DrawItem& item, const Viewport& viewport)
     Quad quad;
     quad.Place(toPixels, item.rect);
     quad.color = item.color;
-    quad.opaque = !item.text && item.color.a >= 1;
+    quad.solid = quad.source;
     quad.clip = viewport.area;
     if (item.clip) {
         const Rect clip = viewport.toPixels.BoundsOf(*item.clip);
@@ -75,12 +66,12 @@ Quad Renderer::Prepare(const DrawItem& item, const Viewport& viewport)
     if (item.sprite) {
         const auto picture = pictures.Get(item.sprite, DrawnDensity(item, toPixels));
         quad.texture = picture.texture;
-        quad.opaque = quad.opaque && picture.opaque;
+        quad.solid = picture.solid;
     }
     return quad;
 }
 
-void Renderer::DrawNineSlice(const DrawItem& item, const Affine& toPixels, Quad quad)
+void Renderer::AddNineSlice(const DrawItem& item, const Affine& toPixels, Quad quad)
 {
     const Rect& rect = item.rect;
     const float rim = item.sprite.Border() * RimScale(item);
@@ -96,7 +87,7 @@ void Renderer::DrawNineSlice(const DrawItem& item, const Affine& toPixels, Quad 
             quad.Place(toPixels, slice);
             quad.source = {{sourceCuts[column].x, 1 - sourceCuts[row + 1].y},
                            {sourceCuts[column + 1].x, 1 - sourceCuts[row].y}};
-            surface.Draw(quad);
+            quads.push_back(quad);
         }
     }
 }

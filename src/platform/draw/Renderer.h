@@ -17,11 +17,12 @@ public:
 private:
     /// The item's quad, with its picture loaded.
     Quad Prepare(const DrawItem& item, const Viewport& viewport);
-    void DrawNineSlice(const DrawItem& item, const Affine& toPixels, Quad quad);
+    void AddNineSlice(const DrawItem& item, const Affine& toPixels, Quad quad);
 
     Surface& surface;
     PictureCache pictures;
     TextPainter text;
+    std::vector<Quad> quads;
 };
 
 } // namespace qv

@@ -24,12 +24,16 @@ struct Quad {
     const Texture* texture = nullptr;
     /// In parts of the texture, from its top left.
     Rect source{Vec2(0), Vec2(1)};
+    /// The part of the texture that lets nothing through, measured like the source. It may be empty.
+    Rect solid;
     Color color;
     /// In whole pixels, within the surface.
     Rect clip;
     /// Nothing shows through, so blending can be spared.
     bool opaque = false;
 
+    /// From parts of the source to pixels.
+    Affine Frame() const { return {corners[1] - corners[0], corners[3] - corners[0], corners[0]}; }
     /// Puts the corners on those of a rectangle whose y points upwards.
     void Place(const Affine& toPixels, const Rect& rect)
     {

@@ -1,5 +1,6 @@
 #include "platform/text/Fonts.h"
 
+#include "platform/MappedFile.h"
 #include "platform/Sdl.h"
 #include "platform/text/Utf8.h"
 
@@ -21,7 +22,7 @@ int CjkIndexOf(std::string_view language)
     return language == "ko" ? 1 : 2;
 }
 
-Owned<TTF_Font> OpenFont(const std::filesystem::path& file, int index)
+Owned<TTF_Font> OpenFont(std::span<const std::byte> bytes, int index)
 {
     // The library counts its users.
     if (TTF_Init() != 0)
@@ -30,7 +31,8 @@ Owned<TTF_Font> OpenFont(const std::filesystem::path& file, int index)
         TTF_CloseFont(font);
         TTF_Quit();
     };
-    auto font = Own<TTF_Font>(TTF_OpenFontIndex(file.c_str(), MEASURING_SIZE, index), close, "open " + file.string());
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    auto font = Own<TTF_Font>(TTF_OpenFontIndexRW(stream, SDL_TRUE, MEASURING_SIZE, index), close, "open a font");
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
 }
@@ -67,7 +69,7 @@ Fonts::Raster CutToInk(const SDL_Surface& drawn, Pixels pen)
 /// One face of a font file, at one size at a time.
 class Fonts::Face {
 public:
-    Face(const std::filesystem::path& file, int index) : font(OpenFont(file, index)) {}
+    Face(const std::filesystem::path& path, int index) : file(path), font(OpenFont(file.Bytes(), index)) {}
 
     bool Has(char32_t character) const { return TTF_GlyphIsProvided32(font.get(), character) != 0; }
 
@@ -79,6 +81,8 @@ public:
     }
 
 private:
+    /// In memory, since the font library reads a few bytes at a time from all over it.
+    MappedFile file;
     Owned<TTF_Font> font;
     int size = MEASURING_SIZE;
 };
@@ -128,17 +132,19 @@ float Fonts::Advance(char32_t character)
 
 float Fonts::Kerning(char32_t left, char32_t right)
 {
-    const auto [entry, isNew] = kernings.try_emplace({left, right});
-    if (isNew && mainFace->Has(left) && mainFace->Has(right)) {
-        // Only the shaper reads this font's kerning, so whole strings are measured. The bars keep a glyph's
-        // overhang out of the result.
-        const auto width = [this](const std::u32string& text) {
-            int pixels = 0;
-            TTF_SizeUTF8(mainFace->AtSize(MEASURING_SIZE), fmt::format("|{}|", EncodeUtf8(text)).c_str(), &pixels,
-                         nullptr);
-            return static_cast<float>(pixels) / MEASURING_SIZE;
-        };
-        entry->second = width({left, right}) - width({left}) - width({right}) + width({});
+    if (!mainFace->Has(left) || !mainFace->Has(right))
+        return 0;
+    // Only the shaper reads this font's kerning, so whole strings are measured.
+    return ShapedWidth({left, right}) - ShapedWidth({left}) - ShapedWidth({right}) + ShapedWidth({});
+}
+
+float Fonts::ShapedWidth(const std::u32string& text)
+{
+    const auto [entry, isNew] = shapedWidths.try_emplace(text);
+    if (isNew) {
+        int pixels = 0;
+        TTF_SizeUTF8(mainFace->AtSize(MEASURING_SIZE), fmt::format("|{}|", EncodeUtf8(text)).c_str(), &pixels, nullptr);
+        entry->second = static_cast<float>(pixels) / MEASURING_SIZE;
     }
     return entry->second;
 }

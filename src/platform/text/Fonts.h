@@ -37,13 +37,15 @@ private:
     class Face;
 
     Face& FaceOf(char32_t character);
+    /// In the main font, between two bars that keep a glyph's overhang out of the result.
+    float ShapedWidth(const std::u32string& text);
 
     std::filesystem::path assetFolder;
     std::unique_ptr<Face> mainFace;
     std::unique_ptr<Face> cjkFace;
     int cjkIndex;
     std::map<char32_t, float> advances;
-    std::map<std::pair<char32_t, char32_t>, float> kernings;
+    std::map<std::u32string, float> shapedWidths;
 };
 
 } // namespace qv

@@ -97,7 +97,10 @@ bool GlyphCache::IsOvergrown() const
 void GlyphCache::Clear()
 {
     glyphs.clear();
-    pages.clear();
+    // The first page is written over, which is quicker than making a new one.
+    pages.resize(std::min<size_t>(pages.size(), 1));
+    cursor = Pixels(0);
+    rowHeight = 0;
 }
 
 } // namespace qv

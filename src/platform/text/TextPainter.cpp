@@ -4,8 +4,8 @@
 
 namespace qv {
 
-TextPainter::TextPainter(Surface& _surface, const std::filesystem::path& assetFolder)
-    : surface(_surface), fonts(assetFolder), glyphs(surface, fonts)
+TextPainter::TextPainter(Surface& surface, const std::filesystem::path& assetFolder)
+    : fonts(assetFolder), glyphs(surface, fonts)
 {
 }
 
@@ -28,13 +28,14 @@ const TextLayout& TextPainter::LayoutOf(const DrawItem& item)
     return label.layout;
 }
 
-void TextPainter::Draw(const DrawItem& item, const Affine& toPixels, const Rect& clip)
+void TextPainter::Add(const DrawItem& item, const Affine& toPixels, const Rect& clip, std::vector<Quad>& quads)
 {
     const TextLayout& layout = LayoutOf(item);
     const float em = item.style.fontSize * layout.scale;
     const int size = GlyphCache::SizeFor(em * std::max(glm::length(toPixels.xAxis), glm::length(toPixels.yAxis)));
 
     const auto paint = [&](GlyphCache::Shape GlyphCache::Glyph::*layer, Color color) {
+        const auto first = std::ssize(quads);
         Quad quad;
         quad.color = color;
         quad.clip = clip;
@@ -44,8 +45,10 @@ void TextPainter::Draw(const DrawItem& item, const Affine& toPixels, const Rect&
             quad.source = shape.source;
             quad.Place(toPixels, {pen + shape.bounds.min * em, pen + shape.bounds.max * em});
             if (shape.texture)
-                surface.Draw(quad);
+                quads.push_back(quad);
         }
+        // Every change of texture is a draw call, and within one colour the order does not show.
+        std::ranges::sort(quads.begin() + first, quads.end(), {}, &Quad::texture);
     };
     // The outline lies under the fill as well. It fades sooner, or a fading text would turn dark.
     if (const Color outline = item.style.outline; outline.a > 0)

@@ -5,13 +5,14 @@
 
 namespace qv {
 
-/// Draws the texts of a draw list. A label is laid out again only when it changes.
+/// Turns the texts of a draw list into quads. A label is laid out again only when it changes.
 class TextPainter {
 public:
-    TextPainter(Surface& _surface, const std::filesystem::path& assetFolder);
+    TextPainter(Surface& surface, const std::filesystem::path& assetFolder);
 
     void BeginFrame(std::string_view language);
-    void Draw(const DrawItem& item, const Affine& toPixels, const Rect& clip);
+    /// The quads are valid until the next frame begins.
+    void Add(const DrawItem& item, const Affine& toPixels, const Rect& clip, std::vector<Quad>& quads);
 
 private:
     struct Label {
@@ -22,7 +23,6 @@ private:
 
     const TextLayout& LayoutOf(const DrawItem& item);
 
-    Surface& surface;
     Fonts fonts;
     GlyphCache glyphs;
     std::unordered_map<std::shared_ptr<const std::string>, Label> labels;
