@@ -62,6 +62,11 @@ bool AutoPlayer::Fight()
     if (CloseWhatIsOpen() || (manager.resolvePowerArea->IsActive() && Aim()))
         return true;
 
+    // With no way to win, it lets the fight end instead of fending the enemies off for ever.
+    const auto hurts = [](const Power* power) { return power && Appraisal::HurtsEnemies(*power); };
+    if (std::ranges::none_of(Hero().equipedPowers, hurts))
+        return Idle();
+
     const double now = Time::RealSinceStartup();
     const double pace = std::chrono::duration<double>(options.pace).count();
     if (!manager.userInputEnable || manager.gridController->lineMatchProcessing)

@@ -86,11 +86,12 @@ int DungeonReached(const RunResult& run)
 void PrintRuns(const std::vector<Row>& rows)
 {
     PrintHead("Single runs", {"player", "seeds", "beats boss 1", "passes dungeon 4", "wins", "dungeon reached",
-                              "hero level after", "ordinary fight, s", "dungeon 1, s", "win, min"});
+                              "earns a level", "hero level after", "ordinary fight, s", "dungeon 1, s", "win, min"});
     for (const Row& row : rows) {
         const auto runs = RunsAt(row, 0);
         PrintLine({row.trial.name, std::to_string(runs.size()), Share(runs, Passed(1)), Share(runs, Passed(4)),
                    Share(runs, &RunResult::won), SpreadOf(runs, DungeonReached),
+                   Share(runs, [](const RunResult& run) { return run.heroLevel > 1; }),
                    row.trial.everySkill ? "-" : SpreadOf(runs, &RunResult::heroLevel),
                    SpreadOf(FightsOf(row, false), &FightResult::seconds),
                    SpreadOf(Those(runs, Passed(1)), &RunResult::firstDungeonSeconds),
