@@ -2,7 +2,6 @@
 
 #include "platform/Sdl.h"
 #include "platform/draw/PictureFile.h"
-#include "platform/text/Fonts.h"
 
 #include <fstream>
 
@@ -51,8 +50,7 @@ void CheckAssets(const std::filesystem::path& folder)
 {
     RequireListed(folder / "art.index", folder / "art", PictureFile::EXTENSION);
     RequireListed(folder / "sound.index", folder, ".ogg");
-    Require(folder / Fonts::MAIN_FILE);
-    Require(folder / Fonts::CJK_FILE);
+    RequireListed(folder / "files.index", folder, "");
 }
 
 } // namespace qv::Installation

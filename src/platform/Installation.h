@@ -11,7 +11,7 @@ std::string Version();
 std::filesystem::path AssetFolder();
 /// The system's folder for this player's data.
 std::filesystem::path DefaultDataFolder();
-/// Throws for the first font, picture or sound that is missing.
+/// Throws for the first asset that is missing.
 void CheckAssets(const std::filesystem::path& folder);
 
 } // namespace qv::Installation
