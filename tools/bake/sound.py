@@ -43,9 +43,10 @@ def make_music(score, ogg, folder):
     length = f"{round(score.seconds() * RATE)}s"
     score.render(played)
     if is_loop(ogg.stem):
-        # What still rings after the last bar sounds over the first one.
+        # What still rings after the last bar sounds over the first one. The encoder treats the two
+        # ends apart and can leave a step between them, so both are eased to zero under the downbeat.
         run("sox", played, tail, "trim", length, "reverse", "fade", 0.2, "reverse")
-        run("sox", "-m", "-v", 1, played, "-v", 1, tail, cut, "trim", 0, length)
+        run("sox", "-m", "-v", 1, played, "-v", 1, tail, cut, "fade", "h", 0.002, length, 0.002)
     else:
         run("sox", played, cut, "fade", "h", 0.002, length, 0.04)
     encode(cut, ogg, MUSIC_LEVEL, loudness.music_loudness)

@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Measures the baked sound: nothing silent or clipped, an even loudness, loops that join."""
+
+import argparse
+import math
+import os
+import sys
+import tempfile
+from array import array
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+import loudness
+from jobs import BakeError, run
+from loudness import EFFECT_LEVELS, MUSIC_LEVEL, RATE
+from sound import is_loop
+
+CLIPPING_DB = -0.3
+TOLERANCE_DB = 1.5
+SHORTEST_LOOP_SECONDS = 30
+GAP_DB = -45
+LOUDEST_EDGE = 0.02
+MOMENT = RATE // 50
+
+
+def decibels(samples):
+    power = sum(sample * sample for sample in samples) / len(samples)
+    return 10 * math.log10(power) if power else -math.inf
+
+
+def bends(samples):
+    """How sharply the wave turns at each sample. A click is a turn far sharper than those near it."""
+    return [abs(before - 2 * at + after) for before, at, after in zip(samples, samples[1:], samples[2:])]
+
+
+def join_faults(start, end):
+    if min(decibels(start), decibels(end)) < GAP_DB:
+        yield "the loop has a gap where it joins"
+    if max(bends(end[-2:] + start[:2])) > 2 * max(bends(end) + bends(start)):
+        yield "the loop clicks where it joins"
+
+
+def edge_faults(start, end):
+    if max(abs(start[0]), abs(end[-1])) > LOUDEST_EDGE:
+        yield "it starts or ends with a click"
+
+
+def level_faults(wav, is_music):
+    peak = loudness.peak(wav)
+    if peak > CLIPPING_DB:
+        yield f"it clips: its peak is at {peak} dB"
+    level = loudness.music_loudness(wav) if is_music else loudness.effect_loudness(wav)
+    allowed = [MUSIC_LEVEL] if is_music else EFFECT_LEVELS.values()
+    if level < min(allowed) - TOLERANCE_DB:
+        yield f"it is silent or too quiet: {level:.1f} dB"
+    if level > max(allowed) + TOLERANCE_DB:
+        yield f"it is too loud: {level:.1f} dB"
+
+
+def faults(ogg, listed_seconds):
+    is_music = ogg.parent.name == "music"
+    loops = is_music and is_loop(ogg.stem)
+    channels = 2 if is_music else 1
+    with tempfile.TemporaryDirectory() as folder:
+        wav, raw = Path(folder) / "sound.wav", Path(folder) / "sound.f32"
+        run("sox", ogg, wav)
+        if [int(run("sox", "--info", option, wav)) for option in ("-r", "-c")] != [RATE, channels]:
+            yield f"it is not {RATE} Hz with {channels} channel(s)"
+            return
+        yield from level_faults(wav, is_music)
+        run("sox", wav, raw)
+        samples = array("f", raw.read_bytes())
+    seconds = len(samples) / channels / RATE
+    if abs(seconds - listed_seconds) > 0.001:
+        yield f"it lasts {seconds:.3f} s, but the index says {listed_seconds:.3f} s"
+    if loops and seconds < SHORTEST_LOOP_SECONDS:
+        yield f"the loop lasts only {seconds:.1f} s"
+    for channel in range(channels):
+        wave = samples[channel::channels]
+        yield from (join_faults if loops else edge_faults)(wave[:MOMENT], wave[-MOMENT:])
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("baked", type=Path, help="folder that holds sound.index")
+    baked = parser.parse_args().baked
+    index = baked / "sound.index"
+    entries = [line.split() for line in index.read_text().splitlines()] if index.exists() else []
+    if not entries:
+        sys.exit(f"{index} is missing or empty")
+
+    def check(entry):
+        name, seconds = entry
+        try:
+            return [f"{name}: {fault}" for fault in dict.fromkeys(faults(baked / f"{name}.ogg", float(seconds)))]
+        except BakeError as error:
+            return [f"{name}: {error}"]
+
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        found = [line for lines in pool.map(check, entries) for line in lines]
+    if found:
+        sys.exit("\n".join(found))
+    print(f"{len(entries)} sounds checked")
+
+
+if __name__ == "__main__":
+    main()
