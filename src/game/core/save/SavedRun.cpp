@@ -130,7 +130,9 @@ std::optional<std::string> FindFlawInSavedRun(const CurrentGameData& run)
          "the mystery outcome is unknown"},
         {run.health > 0 && run.maxHealth > 0 && AllWithin(std::array{run.health, run.maxHealth}, 0, LARGEST_AMOUNT),
          "the health is out of range"},
-        {AllWithin(std::array{run.armor, run.maxArmor}, 0, MOST_ARMOR), "the armour is out of range"},
+        // An item that costs armour leaves a hero who has none below zero until the next fight is won.
+        {Within(run.armor, -MOST_ITEMS, MOST_ARMOR) && Within(run.maxArmor, 0, MOST_ARMOR),
+         "the armour is out of range"},
         {AllWithin(amounts, -LARGEST_AMOUNT, LARGEST_AMOUNT), "an amount is out of range"},
         {Within(run.time, 0, LARGEST_AMOUNT), "the run's time is out of range"},
         {Within(run.difficultyMode, Constants::DIFFICULTY_EASY, Constants::DIFFICULTY_NORMAL),

@@ -13,7 +13,10 @@ constexpr float ROW_PITCH = 134;
 /// The buttons hang from the top of their group, which lies below the screen when the intro begins.
 void AddMenu(GameManager& game, Object& group)
 {
-    game.continueButton = AddButton(group, "continueButton", {{0, -75}, {700, 146}}, {"continue", ButtonColor::green},
+    // A disabled button is translucent, and the lava behind this one would drown its label.
+    const Box continueBox{{0, -75}, {700, 146}};
+    AddImage(group, "backing", "ui/buttonWhite", continueBox, Palette::INK);
+    game.continueButton = AddButton(group, "continueButton", continueBox, {"continue", ButtonColor::green},
                                     [&game] { game.ContinueGame(false); });
     AddButton(group, "newGameButton", {{0, -237}, {700, 146}}, {"new-game", ButtonColor::gold},
               [&game] { game.ClickOnNewGame(); });
