@@ -132,6 +132,8 @@ Task DungeonManager::LoadNextDungeon(bool skipDeparture)
 
 Task DungeonManager::Revive()
 {
+    // Poison may have killed an enemy just now, whose death must not end the lost fight once the hero is back.
+    gameManager->currentRoomMode = Constants::MODE_CHILL;
     gameManager->roomsManager->ClearSpawnedItems();
     ShowView(worldMapContainer);
     gameManager->SetBlackScreen(1);

@@ -1,6 +1,7 @@
 #include "DungeonTest.h"
 #include "engine/core/Lists.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "game/combat/enemies/EnemyController.h"
 #include "game/ui/screens/GameOverScreenController.h"
 
 namespace qv {
@@ -98,6 +99,22 @@ TEST_F(TravelTest, TheFreeReviveBeginsTheSameDungeonAgainWithANewPlan)
     EXPECT_NE(Saved().currentGameData.dungeonRooms, run.dungeonRooms);
     TakeDoor();
     EXPECT_TRUE(Game().IsFightOn());
+}
+
+TEST_F(TravelTest, AnEnemyThatDiesAfterTheHeroEndsNoFightAfterTheFreeRevive)
+{
+    EditSave([](Save& save) { save.skillsData.revive_1_p3 = 1; });
+    Enter(RunInFight({0}, 2));
+
+    Hero().TakeDamage(1000);
+    game->Wait(2400ms);
+    Game().GetActiveEnemies().front()->TakeDamage(1000, false);
+    ASSERT_TRUE(WaitFor(Game().skipCinematicButton));
+    game->Tap("skipCinematicButton");
+    ASSERT_TRUE(game->WaitUntil([this] { return Game().userInputEnable; }));
+
+    EXPECT_EQ(Hero().Owner().position, PlayerController::HOME);
+    EXPECT_FALSE(Saved().currentGameData.fightDone);
 }
 
 TEST_F(TravelTest, ANewRunForgetsThePathOfTheLastOne)
