@@ -63,14 +63,15 @@ void AddSettingPanel(const Stage& stage)
     GameManager& game = stage.game;
     Object& root = AddPointerArea(stage.dialogs, "settingPanel");
     game.settingPanel = root.Add<SlidingPanel>(SlidingPanel::ROOM_DIALOG);
-    Object& panel = AddPanel(root, "panel", {{0, -40}, {920, 620}});
+    Object& panel = AddPanel(root, "panel", {{0, -60}, {920, 680}});
     AddHeading(panel, "settings");
     AddCloseButton(
         panel, [&game] { game.CloseSettingPanel(); }, "closeSettingButton");
-    AddButton(panel, "backToTitleButton", {{0, 90}, WIDE_BUTTON}, {"back-to-title", ButtonColor::plum, "ui/home"},
+    AddButton(panel, "backToTitleButton", {{0, 130}, WIDE_BUTTON}, {"back-to-title", ButtonColor::plum, "ui/home"},
               [&game] { game.ReturnToTileScreen(); });
-    AddText(panel, "run-is-saved", {{0, -40}, {780, 90}}, {34, Palette::MUTED});
-    AddButton(panel, "giveUpButton", {{0, -180}, WIDE_BUTTON}, {"give-up", ButtonColor::red, "ui/flag"},
+    AddText(panel, "run-is-saved", {{0, 0}, {780, 90}}, {34, Palette::MUTED});
+    // Lower than the button that opens this panel from the pause screen, so that a double tap ends no run.
+    AddButton(panel, "giveUpButton", {{0, -210}, WIDE_BUTTON}, {"give-up", ButtonColor::red, "ui/flag"},
               [&game] { game.GiveUp(); });
 }
 
