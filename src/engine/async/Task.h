@@ -56,7 +56,8 @@ template <> struct Returner<void> {
 /// sequence that is a method of a component keeps that component's memory alive.
 ///
 /// Take parameters by value or by handle. Never write a capturing lambda or a braced aggregate inside a
-/// `co_await` expression, where g++ 12 destroys it twice: name it on the line before.
+/// `co_await` expression, where g++ 12 destroys it twice: name it on the line before. Nor await inside the
+/// condition of an `if` or `switch`, for which it can lay out the frame wrongly.
 template <class T> class TaskOf {
 public:
     class promise_type : public detail::Returner<T> {
