@@ -35,10 +35,12 @@ void RewardedAdsManager::RequestConsent()
 void RewardedAdsManager::AnswerConsentForm(bool agrees)
 {
     consentForm->SetActive(false);
+    const bool askedAtStart = Online().consent.IsFormRequired();
     try {
         Online().consent.SetAnswer(agrees);
     } catch (const std::exception& error) {
-        Log::Error(std::string("Error showing privacy options form with error: ") + error.what());
+        Log::Error(std::string(askedAtStart ? "" : "Error showing privacy options form with error: ") + error.what());
+        return;
     }
     RequestConsent();
 }

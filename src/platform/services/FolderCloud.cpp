@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace qv {
 namespace {
 
@@ -106,7 +109,10 @@ std::vector<std::string> FolderCloud::ListCompletedAchievements()
 std::optional<std::string> FolderCloud::LastNoticeDate()
 {
     const auto notices = FetchNotices();
-    return notices.empty() ? std::nullopt : std::optional(notices.back().createdAt);
+    if (notices.empty())
+        return std::nullopt;
+    const auto date = [](const Notice& notice) { return std::strtoll(notice.createdAt.c_str(), nullptr, 10); };
+    return std::ranges::max(notices, {}, date).createdAt;
 }
 
 std::vector<Account::Notice> FolderCloud::FetchNotices()

@@ -49,8 +49,11 @@ void AddMenuPanel(GameManager& game)
     game.heroLevelInput->label = AddLabel(field, "text", {{110, 0}, {140, 70}});
     game.heroLevelInput->label->SetText("1");
 
-    AddCommand(panel, "startTestGameButton", {{0, 140}, {820, 120}}, "Start the run there",
-               [&game] { game.StartTestGame(); });
+    AddCommand(panel, "startTestGameButton", {{0, 140}, {820, 120}}, "Start the run there", [&game, &popup = root] {
+        game.StartTestGame();
+        // The title stays when the level was refused, and the panel with it.
+        popup.SetActive(game.TitleScreen->IsActive());
+    });
     AddCommand(panel, "logLayoutsButton", {{0, -10}, {820, 120}}, "Log combat layouts",
                [&game] { game.LogLayoutTestGeberation(); });
     AddCommand(panel, "logExperienceButton", {{0, -160}, {820, 120}}, "Log experience by dungeon",

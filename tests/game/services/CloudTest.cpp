@@ -1,0 +1,219 @@
+#include "game/dungeon/RoomTypes.h"
+#include "game/services/AuthenticationSystem.h"
+#include "support/GameTest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace qv {
+namespace {
+
+using Json = nlohmann::json;
+using ::testing::HasSubstr;
+namespace fs = std::filesystem;
+
+constexpr const char* CLOUD_SAVE = "../cloud/cloud-save.json";
+constexpr const char* REPORTS = "../cloud/achievement-reports.json";
+constexpr const char* NOTICES = "../cloud/notices.json";
+
+/// Machines are data folders next to one cloud folder.
+class CloudTest : public GameTest {
+protected:
+    CloudTest()
+    {
+        fs::create_directory(cloud);
+        MoveTo("desk");
+    }
+
+    void MoveTo(const std::string& machine)
+    {
+        Close();
+        options.dataDir = folder.Path() / machine;
+        fs::create_directory(options.dataDir);
+        WriteFile("services.json", R"({"cloudFolder": "../cloud", "achievementIds": {"multiKill2": "double"}})");
+    }
+
+    /// Continuing a run is one of the moments at which the save is pushed.
+    void ContinueOnDay(int day)
+    {
+        Boot();
+        game->GetShell().unixMilliseconds += day * 86'400'000.0;
+        game->Tap("continueButton");
+        WaitForRoom();
+    }
+
+    void PrepareProgress(int heroLevel)
+    {
+        EditSave([heroLevel](Save& save) {
+            save.statsData.heroLevel = heroLevel;
+            save.skillsData.damage1 = 1;
+            save.currentGameData = RunInRoom(RoomTypes::FIRECAMP);
+        });
+    }
+
+    const fs::path cloud = folder.Path() / "cloud";
+};
+
+TEST_F(CloudTest, TwoMachinesCarryProgressBothWaysAndKeepTheirSettings)
+{
+    PrepareProgress(7);
+    EditSave([](Save& save) {
+        save.currentGameData.gold = 42;
+        save.timeData.timePlayed = 5000;
+        save.achievementsData.beatOgreEasy = true;
+        save.miscData.hasClickedOnRateUs = true;
+        save.settingsData.musicsOFF = true;
+    });
+    ContinueOnDay(1);
+
+    MoveTo("laptop");
+    ContinueOnDay(2);
+    EXPECT_EQ(Saved().statsData.heroLevel, 7);
+    EXPECT_EQ(Saved().skillsData.damage1, 1);
+    EXPECT_EQ(Hero().gold, 42);
+    EXPECT_TRUE(Saved().achievementsData.beatOgreEasy);
+    EXPECT_TRUE(Saved().miscData.hasClickedOnRateUs);
+    EXPECT_FALSE(Saved().settingsData.musicsOFF);
+    EXPECT_GT(Saved().timeData.timePlayed, 5000);
+    Game().GiveUp();
+    game->Wait(15s);
+
+    MoveTo("desk");
+    Boot();
+    EXPECT_EQ(Saved().statsData.nbDeath, 1);
+    EXPECT_FALSE(Saved().currentGameData.exist);
+    EXPECT_TRUE(Saved().settingsData.musicsOFF);
+}
+
+TEST_F(CloudTest, OnlyALaterCopyIsLoadedAndOnlyTheRecordsItHas)
+{
+    const struct {
+        Json date;
+        int heroLevel;
+    } cases[] = {{999, 7}, {1000, 7}, {0, 7}, {nullptr, 7}, {"soon", 7}, {1001, 9}};
+    for (const auto& [date, heroLevel] : cases) {
+        SCOPED_TRACE(date.dump());
+        PrepareProgress(7);
+        EditSave([](Save& save) { save.timeData.pushDateUnixMilli = 1000; });
+        WriteFile(CLOUD_SAVE, Json{{"pushDateUnixMilli", date}, {"stats", {{"heroLevel", 9}}}}.dump());
+        Boot();
+        EXPECT_EQ(Json::parse(ReadFile("stats.json"))["heroLevel"], heroLevel);
+        EXPECT_EQ(Saved().skillsData.damage1, 1);
+    }
+}
+
+TEST_F(CloudTest, OneBadValueChangesNoRecord)
+{
+    PrepareProgress(7);
+    WriteFile(CLOUD_SAVE, R"({"pushDateUnixMilli": 5, "stats": {"heroLevel": 9}, "skills": {"damage1": "many"}})");
+    Boot();
+    EXPECT_EQ(Saved().statsData.heroLevel, 7);
+    EXPECT_EQ(Saved().skillsData.damage1, 1);
+    EXPECT_TRUE(Logged("damage1 is not an integer"));
+    EXPECT_FALSE(Logged("CloudLoaded"));
+    EXPECT_TRUE(game->CanTap("newGameButton"));
+}
+
+TEST_F(CloudTest, ARunThatDoesNotFitIsSetAsideAndTheRestIsLoaded)
+{
+    PrepareProgress(7);
+    ContinueOnDay(1);
+    Json copy = Json::parse(ReadFile(CLOUD_SAVE));
+    copy["currentGame"]["powersCatalogIndexes"][0] = 4000;
+    WriteFile(CLOUD_SAVE, copy.dump());
+
+    MoveTo("laptop");
+    Boot();
+    EXPECT_EQ(Saved().statsData.heroLevel, 7);
+    EXPECT_FALSE(Saved().currentGameData.exist);
+    EXPECT_THAT(ReadFile("current-game.json.damaged-1"), HasSubstr("4000"));
+    StartNewRun();
+}
+
+TEST_F(CloudTest, AMissingFolderIsMadeByTheFirstPush)
+{
+    fs::remove(cloud);
+    PrepareProgress(7);
+    ContinueOnDay(1);
+    EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 7);
+}
+
+TEST_F(CloudTest, AFailedPushIsLoggedAndLeavesTheEarlierCopyWhole)
+{
+    PrepareProgress(7);
+    ContinueOnDay(1);
+    const std::string earlier = ReadFile(CLOUD_SAVE);
+    // Permissions would not stop a test that runs as root; a folder in the way of the new file does.
+    fs::create_directory(cloud / "cloud-save.json.tmp");
+    PrepareProgress(8);
+    log.clear();
+    ContinueOnDay(2);
+    EXPECT_TRUE(Logged("cannot open"));
+    EXPECT_FALSE(Logged("Cloud saved"));
+    EXPECT_EQ(ReadFile(CLOUD_SAVE), earlier);
+
+    Boot();
+    EXPECT_EQ(Saved().statsData.heroLevel, 8);
+}
+
+TEST_F(CloudTest, ADamagedCopyIsIgnoredAndKeptAsideByTheNextPush)
+{
+    const std::string tooDeep = R"({"stats":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    int number = 0;
+    for (const std::string& damaged : {std::string(R"({"pushDateUnixMilli": 9)"), std::string("[]"), tooDeep}) {
+        SCOPED_TRACE(++number);
+        PrepareProgress(7);
+        WriteFile(CLOUD_SAVE, damaged);
+        ContinueOnDay(number);
+        EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 7);
+        EXPECT_TRUE(ReadFile(CLOUD_SAVE + (".damaged-" + std::to_string(number))) == damaged);
+    }
+}
+
+TEST_F(CloudTest, AchievementsAreReportedByTheirIdsAndAFailureReachesTheCrashReports)
+{
+    Boot();
+    Game().TriggerAchievement("multiKill2");
+    Game().TriggerAchievement("multiKill3");
+    EXPECT_EQ(Json::parse(ReadFile(REPORTS)), (Json{{"double", 100}, {"multiKill3", 100}}));
+
+    fs::remove_all(cloud);
+    WriteFile("../cloud", "a file where the folder was");
+    Game().TriggerAchievement("multiKill4");
+    EXPECT_TRUE(Saved().achievementsData.multiKill4);
+    EXPECT_FALSE(Logged("multiKill4 was reported"));
+    EXPECT_THAT(ReadFile("crash-reports.log"), HasSubstr("The progress report failed"));
+
+    Boot();
+    StartNewRun();
+    EXPECT_FALSE(Logged("Cloud saved"));
+}
+
+TEST_F(CloudTest, NoticesAreShownInOrderAtEveryStart)
+{
+    WriteFile(NOTICES, R"([{"createdAt": "20", "caseId": "A", "projectId": "P", "message": "First"},
+                           {"createdAt": 0, "caseId": 2, "projectId": "Q", "message": "Second"}])");
+    for (int start = 0; start < 2; ++start) {
+        Boot();
+        EXPECT_TRUE(game->Shows("\n--------------\nCASE ID: A\nPROJECT ID: P\nMESSAGE: First\n"
+                                "\n--------------\nCASE ID: 2\nPROJECT ID: Q\nMESSAGE: Second\n"));
+        EXPECT_EQ(Game().authenticationSystem->GetLastNotificationReadDate(), 20);
+        EXPECT_FALSE(game->CanTap("newGameButton"));
+        game->Tap("closeNoticeButton");
+        EXPECT_TRUE(game->CanTap("newGameButton"));
+    }
+}
+
+TEST_F(CloudTest, NoticesThatCannotBeReadShowNothingAndLeaveThePlayerSignedIn)
+{
+    for (const char* notices :
+         {"[]", "[{", "[3]", R"([{"createdAt": "today"}])", R"([{"createdAt": "today"}, {"createdAt": 5}])"}) {
+        SCOPED_TRACE(notices);
+        WriteFile(NOTICES, notices);
+        Boot();
+        EXPECT_TRUE(game->CanTap("newGameButton"));
+        EXPECT_TRUE(Game().authenticationSystem->isServicesLoggedIn);
+    }
+}
+
+} // namespace
+} // namespace qv
