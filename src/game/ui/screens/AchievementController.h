@@ -12,7 +12,6 @@ struct Achievement {
     Sprite icon;
     std::string title;
     std::string description;
-    std::string dataKey;
     bool unlocked;
     bool isSecret;
 };

@@ -77,7 +77,7 @@ void AchievementsScreenController::Init()
     for (int number = 1; const auto& [icon, key, isSecret] : achievementsKeyAndSprite) {
         AchievementController& row = gameManager->ressources->achievement(*achievementsRT);
         row.Init({icon, Locale::GetString("AchievementsName", key), Locale::GetString("AchievementsDescription", key),
-                  key, Saved().GetAchievementByKey(key), isSecret},
+                  Saved().GetAchievementByKey(key), isSecret},
                  number++);
         row.Owner().position.y = -length;
         length += row.Owner().size.y + ROW_GAP;

@@ -22,6 +22,7 @@ const std::vector<Section> SECTIONS{
       {"OpenAL Soft", "LGPL 2+", "https://openal-soft.org/"},
       {"Ogg Vorbis", "BSD 3-Clause", "https://xiph.org/vorbis/"},
       {"libunibreak", "zlib", "https://github.com/adah1972/libunibreak"},
+      {"Zstandard", "BSD 3-Clause", "https://github.com/facebook/zstd"},
       {"JSON for Modern C++", "MIT", "https://github.com/nlohmann/json"},
       {"{fmt}", "MIT", "https://fmt.dev/"},
       {"GLM", "MIT", "https://github.com/g-truc/glm"},

@@ -26,7 +26,7 @@ void AddLanguages(SettingsScreen& screen, Object& body)
     for (int language = 0; language < Count(LANGUAGE_NAMES); ++language) {
         const float lastRowShift = language >= 9 ? 0.5f : 0;
         const Vec2 at((language % 3 - 1 + lastRowShift) * 326, 140 - language / 3 * 146);
-        Button& button = AddButton(body, std::string("language-") + Languages::CODES[language], {at, {308, 126}},
+        Button& button = AddButton(body, "language" + Locale::ToUpper(Languages::CODES[language]), {at, {308, 126}},
                                    {"", ButtonColor::white}, [&screen, language] { screen.ChooseLanguage(language); });
         LabelOf(button).SetText(LANGUAGE_NAMES[language]);
         AddImage(*button.face, "chosen", "fx/success", {{-14, -10}, {56, 56}, Anchor::TOP_RIGHT});

@@ -18,7 +18,7 @@ SkillLinkController& AddLink(Object& parent)
     Image& line = AddFill(parent, "skillLink", WHITE, {{0, 0}, {1, 16}});
     auto& link = line.Owner().Add<SkillLinkController>();
     link.background = line;
-    link.defaultColor = Palette::INK;
+    link.defaultColor = Palette::MUTED.WithAlpha(0.25f);
     link.takenColor = Palette::GOLD;
     return link;
 }
