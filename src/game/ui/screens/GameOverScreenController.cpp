@@ -109,7 +109,10 @@ Task GameOverScreenController::RevealKills(std::vector<Kills> kills)
     float lastRow = 0;
     for (int i = 0; i < Count(kills); ++i) {
         Object& row = gameManager->ressources->EnemyKilledXPReward(*enemiesKilledList);
-        row.Find("picture").Get<Image>()->sprite = Enemies::catalog[kills[i].catalogIndex]->sprite;
+        Image& picture = *row.Find("picture").Get<Image>();
+        picture.sprite = Enemies::catalog[kills[i].catalogIndex]->sprite;
+        // As in the room, a boss towers over the others.
+        picture.Owner().scale = Vec2(picture.sprite.WorldSize().x);
         row.Find("count").Get<Text>()->SetText(fmt::format("x {}", kills[i].count));
         row.Find("reward").Get<Text>()->SetText(fmt::format("+{} XP", kills[i].xp));
         RevealBelow(row, 0, ROW_PITCH * i);

@@ -9,8 +9,8 @@ namespace {
 Object& AddKillRow(Object& parent)
 {
     Object& row = AddImage(parent, "EnemyKilledXPReward", "ui/panelInset", {{0, 0}, {820, 164}}).Owner();
-    AddIcon(row, "picture", {{110, 0}, {170, 148}, Anchor::LEFT});
-    AddLabel(row, "count", {{-90, 0}, {200, 90}}, {56, Palette::CREAM, Align::start});
+    AddIcon(row, "picture", {{150, 0}, {56, 56}, Anchor::LEFT});
+    AddLabel(row, "count", {{-20, 0}, {140, 90}}, {56, Palette::CREAM, Align::start});
     AddLabel(row, "reward", {{-210, 0}, {350, 90}, Anchor::RIGHT}, {56, Palette::GOLD, Align::end});
     return row;
 }
