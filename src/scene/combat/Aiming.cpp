@@ -54,7 +54,7 @@ void BuildAiming(const Stage& stage)
     Object& cover = AddPointerArea(area, "cover", {{0, 77}, {CANVAS_WIDTH, MAX_CANVAS_HEIGHT}});
     cover.pivot = Anchor::TOP;
     AddFill(cover, "shade", Palette::INK.WithAlpha(0.55f), Box::Fill({0, 140}));
-    Object& panel = AddPanel(area, "panel", {{0, -330}, {860, 420}});
+    Object& panel = AddPanel(area, "panel", {{0, -450}, {860, 420}});
     game.powerIndicationText = AddLabel(panel, "powerIndicationText", {{0, 95}, {760, 150}}, {48});
     AddButton(panel, "confirmButton", {{0, -90}, {720, 170}}, {"confirm", ButtonColor::gold},
               [&game] { game.ApplyPower(); });

@@ -60,12 +60,12 @@ void BuildItemPanel(const Stage& stage)
     AddButton(*panel.specialButtons, "moveButton", {{220, 0}, {420, 130}}, {"move", ButtonColor::plum, "ui/swap"},
               [&panel] { panel.MovePower(); });
 
-    Image& overlay =
-        AddImage(card.panel, "itemEquipedScreen", "ui/rounded", Box::Fill(Vec2(14)), Palette::INK.WithAlpha(0.85f));
+    // It leaves the item's picture and name, and the close button, in view.
+    Image& overlay = AddImage(card.panel, "itemEquipedScreen", "ui/panelInset", {{0, 265}, {900, 460}, Anchor::BOTTOM});
     overlay.catchesPointer = true;
     panel.itemEquipedScreen = overlay.Owner();
-    AddImage(overlay.Owner(), "check", "fx/success", {{0, 90}, {180, 180}});
-    AddText(overlay.Owner(), "equipped", {{0, -90}, {800, 120}}, {84, Palette::GOLD});
+    AddImage(overlay.Owner(), "check", "fx/success", {{0, 70}, {180, 180}});
+    AddText(overlay.Owner(), "equipped", {{0, -100}, {800, 120}}, {84, Palette::GOLD});
 }
 
 } // namespace qv

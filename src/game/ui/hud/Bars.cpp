@@ -31,6 +31,13 @@ void ArmorBarController::Update()
 
     const bool exceeds = hero.armor > Count(shields);
     const int shown = exceeds ? Count(shields) - 1 : hero.maxArmor;
+    // The shields close ranks as they grow in number. The last one marks the end of the row and never moves.
+    const Object& last = shields.back()->Owner();
+    const int gaps = std::clamp(hero.maxArmor - 1, 1, Count(shields) - 1);
+    const float pitch = std::min(last.size.x, last.position.x / static_cast<float>(gaps));
+    for (int i = 0; i < Count(shields) - 1; ++i)
+        shields[i]->Owner().position.x = static_cast<float>(i) * pitch;
+
     for (int i = 0; i < Count(shields); ++i) {
         shields[i]->SetActive(i < shown);
         shields[i]->color = i < hero.armor ? WHITE : fadeoutColor;
