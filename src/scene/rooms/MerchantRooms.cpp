@@ -3,6 +3,7 @@
 #include "game/dungeon/rooms/PowersSellerContoller.h"
 #include "game/dungeon/rooms/ShopRoomController.h"
 #include "game/dungeon/rooms/common/RoomOffer.h"
+#include "game/ui/common/ShownWhile.h"
 #include "scene/Builders.h"
 #include "scene/kit/Frames.h"
 #include "scene/kit/Props.h"
@@ -24,8 +25,11 @@ void AddLifePotion(const Stage& stage, ShopRoomController& shop, Object& floor)
         AddRoomDialog(stage, "potionDialog", "props/potionFull", 140, [&potion] { potion.CloseDialog(); });
     potion.dialog = dialog.slider;
     potion.dialogText = dialog.speech;
-    potion.buyButtonText = LabelOf(AddButton(dialog.body, "buyButton", {{0, 0}, {700, 136}}, {"", ButtonColor::gold},
+    potion.buyButtonText = LabelOf(AddButton(dialog.body, "buyButton", {{0, 0}, {560, 136}}, {"", ButtonColor::gold},
                                              [&potion] { potion.ClickOnBuy(); }));
+    Object& face = *potion.buyButtonText->Owner().Parent();
+    Object& coin = AddImage(face, "coin", "ui/gold", {{-76, 6}, {72, 72}, Anchor::RIGHT}).Owner();
+    face.Add<ShownWhile>(coin, [&potion] { return potion.price > 0; });
 }
 
 } // namespace
@@ -46,7 +50,7 @@ void BuildShopRoom(const Stage& stage)
 void BuildPowersSellerRoom(const Stage& stage)
 {
     const auto [seller, floor] =
-        AddHostedRoom<PowersSellerContoller>(stage.roomContainer, "powersSeller", "powersSeller", {1.8f, 0.3f});
+        AddHostedRoom<PowersSellerContoller>(stage.roomContainer, "powersSeller", "powersSeller", {1.6f, 0.3f});
     stage.game.roomsManager->powersSeller = seller;
     AddSprite(floor, "rug", "props/rug", {1.7f, -0.3f}, SortingOrders::GROUND);
     AddProp(floor, "stall", "props/arcaneStall", {2.3f, 1.8f});

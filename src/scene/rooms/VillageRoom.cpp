@@ -25,14 +25,14 @@ void AddVillage(StartingRoomController& room)
     room.village = village;
     AddProp(village, "house", "props/villageHouse1", {-2.55f, 2.9f});
     AddProp(village, "house", "props/villageHouse2", {2.55f, 2.9f});
-    AddProp(village, "rack", "props/shieldRack", {-3.1f, 0.9f});
-    AddProp(village, "dummy", "props/trainingDummy", {3.2f, 0.9f});
-    AddProp(village, "cauldron", "props/cauldron", {-3.15f, -2.9f});
-    AddProp(village, "signpost", "props/signpost", {1.7f, -2.9f});
+    AddProp(village, "rack", "props/shieldRack", {-3.2f, 0.6f});
+    AddProp(village, "dummy", "props/trainingDummy", {3.3f, 0.4f});
+    AddProp(village, "cauldron", "props/cauldron", {-3.2f, -2.9f});
+    AddProp(village, "signpost", "props/signpost", {2.6f, -2.7f});
 
-    AddVillager(village, "shieldSeller", {-1.75f, 0.7f}, "ui/metal", [&room] { room.SpeakToShieldSeller(); });
-    AddVillager(village, "trainer", {1.85f, 0.5f}, "ui/fish", [&room] { room.SpeakToTrainer(); });
-    AddVillager(village, "healer", {-2.05f, -2.2f}, "ui/herb", [&room] { room.SpeakToHealer(); });
+    AddVillager(village, "shieldSeller", {-1.7f, 0}, "ui/metal", [&room] { room.SpeakToShieldSeller(); });
+    AddVillager(village, "trainer", {1.85f, 0}, "ui/fish", [&room] { room.SpeakToTrainer(); });
+    AddVillager(village, "healer", {-2.05f, -2.75f}, "ui/herb", [&room] { room.SpeakToHealer(); });
 }
 
 void AddShieldSellerDialog(const Stage& stage, StartingRoomController& room)
@@ -70,10 +70,11 @@ void AddTrainerDialog(const Stage& stage, StartingRoomController& room)
     room.trainerText = dialog.speech;
     for (int slot = 0; slot < Constants::POWER_SLOT_COUNT; ++slot) {
         const float x = (slot - 2) * 182.0f;
+        AddImage(dialog.body, "well", "ui/panelInset", {{x, 70}, {176, 244}});
         Object& holder = AddBox(dialog.body, "slot", {{x, 100}, {150, 150}});
         room.trainerPowerSlots[slot] = AddIcon(holder, "background", Box::Fill());
         room.trainerPowerIcons[slot] = AddIcon(holder, "icon", Box::Fill(Vec2(14)));
-        room.trainerImproveEffects[slot] = AddLabel(dialog.body, "effect", {{x, -12}, {170, 60}});
+        room.trainerImproveEffects[slot] = AddLabel(dialog.body, "effect", {{x, -10}, {160, 60}});
         room.trainerImprovePrices[slot] =
             LabelOf(AddButton(dialog.body, fmt::format("improveSlotButton{}", slot + 1), {{x, -115}, {174, 112}},
                               {"", ButtonColor::gold, "ui/fish"}, [&room, slot] { room.ImprovePowerSlot(slot); }));

@@ -16,14 +16,16 @@ namespace qv {
 namespace {
 
 constexpr Vec2 ABOVE_THE_HEAD{0, 1.3f};
+/// Any taller, and the dialog would cover the counters of what is being traded.
+constexpr float TRADE_BODY_HEIGHT = 386;
 
 void AddTradeMenu(TraderRoomController& trader, Object& body)
 {
     trader.menuContainer = AddBox(body, "menuContainer");
     for (int i = 0; i < Count(trader.tradeRessources); ++i) {
         const Sprite icon = trader.tradeRessources[i].sprite;
-        const Vec2 at(i % 2 == 0 ? -200 : 200, i < 2 ? 130 : -130);
-        AddIconButton(*trader.menuContainer, fmt::format("tradeMenuButton{}", i + 1), {at, {360, 230}}, icon.Name(),
+        const Vec2 at(i % 2 == 0 ? -230 : 230, i < 2 ? 100 : -100);
+        AddIconButton(*trader.menuContainer, fmt::format("tradeMenuButton{}", i + 1), {at, {440, 180}}, icon.Name(),
                       [&trader, i] { trader.GoToTrading(i); });
     }
 }
@@ -33,18 +35,17 @@ void AddTradeOffers(TraderRoomController& trader, Object& body)
     Object& offers = AddBox(body, "tradingContainer");
     trader.tradingContainer = offers;
     for (int row = 0; row < TraderRoomController::OFFER_COUNT; ++row) {
-        Object& well =
-            AddImage(offers, "offer", "ui/panelInset", {{0, -64 - row * 136}, {900, 128}, Anchor::TOP}).Owner();
-        trader.tradeQtyFrom[row] = AddLabel(well, "tradeQtyFrom", {{-380, 0}, {70, 90}}, {64});
-        trader.tradeIconFrom[row] = AddIcon(well, "tradeIconFrom", {{-295, 0}, {88, 88}});
-        AddImage(well, "arrow", "ui/arrowRight", {{-180, 0}, {70, 70}});
-        trader.tradeQtyTo[row] = AddLabel(well, "tradeQtyTo", {{-80, 0}, {70, 90}}, {64});
-        trader.tradeIconTo[row] = AddIcon(well, "tradeIconTo", {{5, 0}, {88, 88}});
-        AddButton(well, fmt::format("tradeButton{}", row + 1), {{270, 0}, {330, 106}}, {"trade", ButtonColor::gold},
+        Object& well = AddImage(offers, "offer", "ui/panelInset", {{64, (1 - row) * 131}, {772, 124}}).Owner();
+        trader.tradeQtyFrom[row] = AddLabel(well, "tradeQtyFrom", {{-330, 0}, {70, 90}}, {64});
+        trader.tradeIconFrom[row] = AddIcon(well, "tradeIconFrom", {{-252, 0}, {88, 88}});
+        AddImage(well, "arrow", "ui/arrowRight", {{-160, 0}, {60, 60}});
+        trader.tradeQtyTo[row] = AddLabel(well, "tradeQtyTo", {{-85, 0}, {70, 90}}, {64});
+        trader.tradeIconTo[row] = AddIcon(well, "tradeIconTo", {{-7, 0}, {88, 88}});
+        AddButton(well, fmt::format("tradeButton{}", row + 1), {{220, 0}, {310, 106}}, {"trade", ButtonColor::gold},
                   [&trader, row] { trader.Trade(row); });
     }
-    AddButton(offers, "backToMenuButton", {{0, 52}, {400, 110}, Anchor::BOTTOM}, {"back", ButtonColor::plum, "ui/back"},
-              [&trader] { trader.BackToMenu(); });
+    AddIconButton(offers, "backToMenuButton", {{56, 0}, {112, 124}, Anchor::LEFT}, "ui/back",
+                  [&trader] { trader.BackToMenu(); });
 }
 
 } // namespace
@@ -65,8 +66,8 @@ void BuildTraderRoom(const Stage& stage)
         {TradeRessourceName::fish, Utils::ColorHex("4FA0B4"), Sprite("ui/fish")},
         {TradeRessourceName::herb, Utils::ColorHex("69AF18"), Sprite("ui/herb")},
     };
-    const RoomDialog dialog =
-        AddRoomDialog(stage, "traderDialog", "characters/trader", 530, [&room = trader] { room.CloseDialog(); });
+    const RoomDialog dialog = AddRoomDialog(stage, "traderDialog", "characters/trader", TRADE_BODY_HEIGHT,
+                                            [&room = trader] { room.CloseDialog(); });
     trader.dialog = dialog.slider;
     dialog.speech.Owner().Add<LocalizedText>("trader-text");
     AddTradeMenu(trader, dialog.body);

@@ -54,6 +54,9 @@ void SkipRoomController::CloseDialog()
 
 Task SkipRoomController::SkipLevel()
 {
+    // The hero may already be on the way to a door.
+    if (!gameManager->userInputEnable)
+        co_return;
     if (Hero().gold < GetSkipPrice()) {
         Refuse(*gameManager, Voice::woman, *dialogText, "blacksmith-not-enought-gold");
         co_return;
