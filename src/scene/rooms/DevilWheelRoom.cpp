@@ -13,7 +13,8 @@ void BuildDevilWheelRoom(const Stage& stage)
     auto& room = stage.roomContainer.AddChild("devilWheelRoom").Add<DevilWheelRoomController>();
     stage.game.roomsManager->devilWheelRoom = room;
     const auto speak = [&room] { room.OnSellerTapped(); };
-    AddSprite(room.Owner(), "rug", "props/rug", {-0.6f, -0.2f}, SortingOrders::GROUND);
+    for (const float side : {-1.0f, 1.0f})
+        AddProp(room.Owner(), "torch", "props/torch", {side * 3.3f, -0.6f});
 
     Object& hub = room.Owner().AddChild("wheelContainer", {-1.5f, 1.6f});
     hub.footLevel = -2.3f;
@@ -24,7 +25,7 @@ void BuildDevilWheelRoom(const Stage& stage)
     room.wheel = wheel.Owner();
     AddSprite(hub, "pointer", "props/wheelPointer", {0, 1.55f}, SortingOrders::FIGURE);
 
-    SpriteRenderer& seller = AddCharacter(room.Owner(), "seller", "characters/devil", {0.8f, 0.4f});
+    SpriteRenderer& seller = AddCharacter(room.Owner(), "seller", "characters/devil", {0.9f, 0.3f});
     MakeTappable(seller, speak);
     AddTapHint(seller.Owner(), {0, 1.3f}, [&game = stage.game] { return !game.blockingPanelOpen; });
     room.seller = seller.Owner();

@@ -64,7 +64,7 @@ void AddBar(FishingRoomController& room)
     Object& catcher = room.Owner().AddChild("fishingBar");
     catcher.Add<Collider>(Vec2(12, 20)).tapPriority = 1;
     catcher.Add<ColliderClickHandler>([&room] { room.ClickOnFishingBar(); });
-    AddWorldLabel(catcher, "hint", {0, -3.3f}, {700, 110}, {40}).Owner().Add<LocalizedText>("fishing-tap-hint");
+    AddWorldLabel(catcher, "hint", {0, -3.4f}, {920, 110}, {40}).Owner().Add<LocalizedText>("fishing-tap-hint");
     room.Owner().Add<ShownWhile>(catcher, [&bar] { return bar.IsActive(); });
 
     room.successSprite = Sprite("fx/success");

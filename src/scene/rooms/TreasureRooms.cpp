@@ -61,7 +61,7 @@ void BuildBossRoom(const Stage& stage)
     room.adGuy = AddRoomOffer(room.Owner(), {2.4f, 0.6f});
 
     room.bonePiles = room.Owner().AddChild("bonePiles");
-    const std::array places{Vec2(-3.1f, 2.9f), Vec2(3.1f, 2.6f), Vec2(-3, -0.8f), Vec2(3.1f, -2.2f), Vec2(-2.4f, -3)};
+    const std::array places{Vec2(-3.1f, 2.9f), Vec2(3.1f, 2.6f), Vec2(-3.1f, 0), Vec2(3.1f, -1.6f), Vec2(-2.5f, -2)};
     for (int number = 1; const Vec2 at : places)
         AddSprite(*room.bonePiles, "bones", "props/bonePile" + std::to_string(number++), at, SortingOrders::DECORATION);
 

@@ -21,6 +21,15 @@ protected:
         WaitForRoom();
     }
 
+    /// By way of the title, without closing the game, so that the rooms keep whatever was left in them.
+    void LeaveAndContinue()
+    {
+        Game().ReturnToTileScreen();
+        game->Wait(1s);
+        game->Tap("continueButton");
+        WaitForRoom();
+    }
+
     /// A run at a camp fire whose doors lead to these rooms.
     static CurrentGameData RunBefore(std::vector<int> doors)
     {

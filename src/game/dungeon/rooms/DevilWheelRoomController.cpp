@@ -56,6 +56,13 @@ void DevilWheelRoomController::Init()
     smoke->color = CLEAR;
 }
 
+/// Closing any other panel frees the doors, and the prize would then drop in the next room.
+void DevilWheelRoomController::Update()
+{
+    if (wheelSpinning)
+        gameManager->blockingPanelOpen = true;
+}
+
 void DevilWheelRoomController::SetupAdDialog()
 {
     adGuy->SetupAdDialog(AdType::freeWheelSpin, "devil-wheel-ad-text", [this] { FreeWheelSpin(); });

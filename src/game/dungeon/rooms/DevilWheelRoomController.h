@@ -34,6 +34,7 @@ public:
     Task FreeWheelSpin();
 
 private:
+    void Update() override;
     Task SpinWheel();
     Task Turn(int restingAngle);
     Task Vanish();

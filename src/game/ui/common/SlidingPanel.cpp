@@ -38,6 +38,9 @@ void SlidingPanel::Park()
 
 void SlidingPanel::Update()
 {
+    // Another panel may have been opened over this one and closed again.
+    if (isOpen && motion.blocksRoom)
+        gameManager->blockingPanelOpen = true;
     // The window has changed its shape.
     if (destination != Destination()) {
         SetOpen(isOpen);

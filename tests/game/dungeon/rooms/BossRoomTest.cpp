@@ -1,0 +1,103 @@
+#include "../DungeonTest.h"
+#include "game/abilities/Powers.h"
+#include "game/combat/enemies/EnemyController.h"
+#include "game/dungeon/loot/ItemPickupController.h"
+#include "game/dungeon/loot/TreasureController.h"
+#include "game/dungeon/rooms/BossRoomController.h"
+
+namespace qv {
+namespace {
+
+class BossRoomTest : public DungeonTest {
+protected:
+    BossRoomController& Room() const { return *Rooms().bossRoom; }
+
+    void TapAndWait(std::string_view name)
+    {
+        game->Tap(name);
+        game->Wait(1200ms);
+    }
+
+    ItemPickupController& OpenChest()
+    {
+        game->Wait(1s);
+        TapAndWait("chest");
+        return *FindAll<ItemPickupController>().at(0);
+    }
+};
+
+TEST_F(BossRoomTest, TheBarFollowsTheBossWhoseChestKeepsItsPower)
+{
+    Enter(RunInRoom(RoomTypes::BOSS, Biomes::GREENLANDS));
+    Game().GetActiveEnemies().at(0)->health /= 4;
+    game->Step();
+    EXPECT_NEAR(Room().bossHealthBarGUISprite->scale.x, 0.25f, 0.002f);
+
+    WinFight();
+    EXPECT_FALSE(Room().bossHealthBar->IsActive());
+    EXPECT_TRUE(Saved().achievementsData.beatOgreEasy && Saved().achievementsData.beatOgreNormal);
+    const Power* power = OpenChest().power;
+    EXPECT_FALSE(game->CanTap("guy"));
+
+    ++options.seed;
+    QuitAndContinue();
+    EXPECT_EQ(OpenChest().power, power);
+    TakeDoor();
+    EXPECT_EQ(Dungeons().currentDungeonIndex, Biomes::GREENLANDS + 1);
+}
+
+TEST_F(BossRoomTest, ThePowerCanBeSwappedOnceAndOnlyUntilItIsTaken)
+{
+    EditSave([](Save& save) { save.statsData.nbDeath = 1; });
+    CurrentGameData run = RunAfterBoss(1);
+    // The hero's own power, which no swap can give.
+    run.rndTreasureSeed1 = LootCode::POWER;
+    Enter(run);
+    EXPECT_FALSE(game->CanTap("guy"));
+    const ItemPickupController& pickup = OpenChest();
+    TapAndWait("guy");
+    TapAndWait("CloseButton");
+    EXPECT_EQ(pickup.power, &Powers::catalog[0]);
+    TapAndWait("guy");
+    TapAndWait("WatchAdButton");
+    EXPECT_NE(pickup.power, &Powers::catalog[0]);
+    EXPECT_FALSE(game->CanTap("guy"));
+
+    LeaveAndContinue();
+    EXPECT_EQ(OpenChest().power, &Powers::catalog[0]);
+    EXPECT_TRUE(game->CanTap("guy"));
+
+    Enter(RunAfterBoss(1));
+    OpenChest();
+    ASSERT_TRUE(game->CanTap("guy"));
+    TapAndWait("itemPickup");
+    TapAndWait("itemActionButton");
+    game->Wait(500ms);
+    EXPECT_FALSE(game->CanTap("guy"));
+}
+
+TEST_F(BossRoomTest, OnlyTheSecondBossOfTheVolcanoWinsTheRun)
+{
+    CurrentGameData run = RunInRoom(RoomTypes::BOSS, Biomes::VOLCANO);
+    run.roomCounter = 13;
+    Enter(run);
+    WinFight();
+    OpenChest();
+    EXPECT_TRUE(Saved().achievementsData.beatRedDragonNormal);
+    EXPECT_FALSE(Saved().achievementsData.beatBlackDragonNormal);
+    EXPECT_EQ(Door().nextRoomType, RoomTypes::COMBAT);
+
+    Enter(RunInRoom(RoomTypes::BOSS, Biomes::VOLCANO));
+    EXPECT_FALSE(FindFirst<DoorController>());
+    Game().GetActiveEnemies().at(0)->TakeDamage(1e6f, true);
+    ASSERT_TRUE(game->WaitUntil([this] { return Saved().achievementsData.beatBlackDragonNormal; }));
+    game->Wait(900ms);
+    EXPECT_FALSE(FindFirst<TreasureController>());
+    EXPECT_EQ(Saved().statsData.nbWin, 0);
+    game->Wait(5s);
+    EXPECT_EQ(Saved().statsData.nbWin, 1);
+    EXPECT_FALSE(Saved().currentGameData.exist);
+}
+
+} // namespace
+} // namespace qv
