@@ -9,7 +9,7 @@ namespace {
 
 /// A backdrop reaches further down than up, for the path along which the hero walks in.
 constexpr Vec2 BACKDROP_CENTER{0, -4};
-/// Takes in the icon above the door and a little of the floor before it.
+/// Takes in the arch of the door and a little of the floor before it.
 constexpr Vec2 DOOR_TAP_SIZE{2.3f, 2.6f};
 
 void AddBackdrops(RoomsManager& rooms)
@@ -66,8 +66,9 @@ void AddDoorIcon(DoorController& door)
     door.iconHerbs = Sprite("doors/herbs");
     door.iconFishing = Sprite("doors/fishing");
     door.iconTrader = Sprite("doors/trader");
-    door.iconSpriteRenderer = AddSprite(door.Owner(), "icon", "doors/mystery", {0, 0.95f}, SortingOrders::DECORATION);
-    door.iconSpriteRenderer->Owner().scale = Vec2(1.4f);
+    // Any higher and the top of a short screen would cut it off during a fight.
+    door.iconSpriteRenderer = AddSprite(door.Owner(), "icon", "doors/mystery", {0, 0.25f}, SortingOrders::DECORATION);
+    door.iconSpriteRenderer->Owner().scale = Vec2(1.25f);
 }
 
 Object& AddDoorPrice(Object& door)
