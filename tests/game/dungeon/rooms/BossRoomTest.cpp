@@ -1,27 +1,21 @@
-#include "../DungeonTest.h"
 #include "game/abilities/Powers.h"
 #include "game/combat/enemies/EnemyController.h"
 #include "game/dungeon/loot/ItemPickupController.h"
 #include "game/dungeon/loot/TreasureController.h"
 #include "game/dungeon/rooms/BossRoomController.h"
+#include "game/dungeon/rooms/VisitTest.h"
 
 namespace qv {
 namespace {
 
-class BossRoomTest : public DungeonTest {
+class BossRoomTest : public VisitTest {
 protected:
     BossRoomController& Room() const { return *Rooms().bossRoom; }
-
-    void TapAndWait(std::string_view name)
-    {
-        game->Tap(name);
-        game->Wait(1200ms);
-    }
 
     ItemPickupController& OpenChest()
     {
         game->Wait(1s);
-        TapAndWait("chest");
+        Choose("chest", 1200ms);
         return *FindAll<ItemPickupController>().at(0);
     }
 };
@@ -55,11 +49,11 @@ TEST_F(BossRoomTest, ThePowerCanBeSwappedOnceAndOnlyUntilItIsTaken)
     Enter(run);
     EXPECT_FALSE(game->CanTap("guy"));
     const ItemPickupController& pickup = OpenChest();
-    TapAndWait("guy");
-    TapAndWait("CloseButton");
+    Choose("guy", 1200ms);
+    Choose("CloseButton", 1200ms);
     EXPECT_EQ(pickup.power, &Powers::catalog[0]);
-    TapAndWait("guy");
-    TapAndWait("WatchAdButton");
+    Choose("guy", 1200ms);
+    Choose("WatchAdButton", 1200ms);
     EXPECT_NE(pickup.power, &Powers::catalog[0]);
     EXPECT_FALSE(game->CanTap("guy"));
 
@@ -70,8 +64,8 @@ TEST_F(BossRoomTest, ThePowerCanBeSwappedOnceAndOnlyUntilItIsTaken)
     Enter(RunAfterBoss(1));
     OpenChest();
     ASSERT_TRUE(game->CanTap("guy"));
-    TapAndWait("itemPickup");
-    TapAndWait("itemActionButton");
+    Choose("itemPickup", 1200ms);
+    Choose("itemActionButton", 1200ms);
     game->Wait(500ms);
     EXPECT_FALSE(game->CanTap("guy"));
 }

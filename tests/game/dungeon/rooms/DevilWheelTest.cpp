@@ -1,7 +1,6 @@
-#include "../DungeonTest.h"
-#include "engine/draw/Text.h"
 #include "game/dungeon/loot/ItemPickupController.h"
 #include "game/dungeon/rooms/DevilWheelRoomController.h"
+#include "game/dungeon/rooms/VisitTest.h"
 
 #include <set>
 
@@ -10,16 +9,10 @@ namespace {
 
 using Prize = DevilWheelRoomController::Prize;
 
-class DevilWheelTest : public DungeonTest {
+class DevilWheelTest : public VisitTest {
 protected:
     void EnterWheelRoom() { Enter(RunInRoom(RoomTypes::DEVIL_WHEEL)); }
     DevilWheelRoomController& Room() const { return *Rooms().devilWheelRoom; }
-
-    void Talk(std::string_view to = "seller")
-    {
-        game->Tap(to);
-        game->Wait(250ms);
-    }
 
     void WaitForPayout()
     {
@@ -42,7 +35,7 @@ protected:
         Hero().health = 100;
         Hero().gold = Hero().fish = Hero().herbs = Hero().metalShard = 0;
         game->Step();
-        Talk();
+        Choose("seller");
         game->Tap("spinButton");
         WaitForPayout();
         game->Wait(200ms);
@@ -77,16 +70,14 @@ TEST_F(DevilWheelTest, OnePressIsOnePaymentAndNeverTheLastHealth)
         EnterWheelRoom();
         Saved().skillsData.devilWheelCheaper = skill;
         Hero().health = price;
-        Talk();
+        Choose("seller");
         EXPECT_TRUE(game->Shows("too weak"));
         EXPECT_FALSE(game->CanTap("spinButton"));
 
         Hero().health = price + 1;
-        Talk();
+        Choose("seller");
         EXPECT_TRUE(game->Shows(fmt::format("-{} health", price)));
-        const Vec2 button = Room().spinButtonText->WorldPosition();
-        for (int presses = 0; presses < 12; ++presses)
-            game->Tap(button);
+        Hammer("spinButton");
         game->Wait(1s);
         QuitAndContinue();
         EXPECT_EQ(Hero().health, 1);
@@ -98,14 +89,14 @@ TEST_F(DevilWheelTest, TheDoorsWaitForDialogAndSpinEvenWhenAPanelIsClosedMeanwhi
     EnterWheelRoom();
     const int room = Rooms().roomCounter;
     const auto tryDoorAfterSettings = [this] {
-        Talk("settingButton");
+        Choose("settingButton");
         Game().CloseSettingPanel();
         game->Wait(250ms);
         game->Tap(Door().Owner());
     };
-    Talk();
+    Choose("seller");
     tryDoorAfterSettings();
-    Talk("spinButton");
+    Choose("spinButton");
     tryDoorAfterSettings();
     game->Wait(10s);
     ASSERT_EQ(Rooms().roomCounter, room);
@@ -121,9 +112,9 @@ TEST_F(DevilWheelTest, TheFreeSpinIsForThoseWhoHaveDiedAndGoesWithAnySpin)
     EditSave([](Save& save) { save.statsData.nbDeath = 1; });
     for (const bool free : {true, false}) {
         EnterWheelRoom();
-        Talk("guy");
-        Talk("CloseButton");
-        Talk(free ? "guy" : "seller");
+        Choose("guy");
+        Choose("CloseButton");
+        Choose(free ? "guy" : "seller");
         game->Tap(free ? "WatchAdButton" : "spinButton");
         WaitForPayout();
         EXPECT_GT(Room().wheel->rotation, 360);
@@ -136,14 +127,14 @@ TEST_F(DevilWheelTest, TheSellerAnswersAgainAfterTheRunWasLeftAtAnyMoment)
 {
     for (const Milliseconds spinTime : {0ms, 100ms, 2000ms, 4900ms}) {
         EnterWheelRoom();
-        Talk();
+        Choose("seller");
         if (spinTime > 0ms)
             game->Tap("spinButton");
         game->Wait(spinTime);
         LeaveAndContinue();
         EXPECT_EQ(Hero().health, spinTime > 300ms ? 75 : 100);
         EXPECT_FALSE(game->CanTap("spinButton"));
-        Talk();
+        Choose("seller");
         EXPECT_TRUE(game->CanTap("spinButton"));
     }
 }

@@ -1,10 +1,10 @@
-#include "../DungeonTest.h"
 #include "game/dungeon/rooms/FishingRoomController.h"
+#include "game/dungeon/rooms/VisitTest.h"
 
 namespace qv {
 namespace {
 
-class FishingTest : public DungeonTest {
+class FishingTest : public VisitTest {
 protected:
     void SetUp() override
     {
@@ -16,17 +16,11 @@ protected:
 
     void AcceptBait()
     {
-        game->Tap("guy");
-        game->Wait(250ms);
-        game->Tap("WatchAdButton");
-        game->Wait(250ms);
+        Choose("guy");
+        Choose("WatchAdButton");
     }
 
-    void Cast()
-    {
-        game->Tap("pond");
-        game->Wait(1500ms);
-    }
+    void Cast() { Choose("pond", 1500ms); }
 
     void StopCursor(bool inZone)
     {

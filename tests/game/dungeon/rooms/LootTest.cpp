@@ -1,4 +1,3 @@
-#include "../DungeonTest.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "game/abilities/PassiveItems.h"
 #include "game/abilities/Powers.h"
@@ -7,6 +6,7 @@
 #include "game/dungeon/loot/ResourcePickups.h"
 #include "game/dungeon/loot/TreasureController.h"
 #include "game/dungeon/rooms/TreasureRoomController.h"
+#include "game/dungeon/rooms/VisitTest.h"
 
 #include <set>
 
@@ -17,7 +17,7 @@ using testing::AllOf;
 using testing::Ge;
 using testing::Le;
 
-class LootTest : public DungeonTest {
+class LootTest : public VisitTest {
 protected:
     /// Taps twice, as an eager player does.
     void OpenChestHolding(int code)
@@ -60,8 +60,7 @@ TEST_F(LootTest, AChestGivesOnceWhatItsCodeSays)
     OpenChestHolding(LootCode::ITEM + 5);
     EXPECT_EQ(FindFirst<ItemPickupController>()->item, &PassiveItems::catalog[5]);
     EXPECT_THAT(Hero().passiveItemsSeenCatalogIndex, testing::Contains(5));
-    game->Tap("itemPickup");
-    game->Wait(400ms);
+    Choose("itemPickup", 400ms);
     game->Tap("itemActionButton");
     EXPECT_TRUE(FindFirst<ItemPickupController>()->itemTaken);
 }
