@@ -31,7 +31,8 @@ void Play(const std::filesystem::path& dataFolder, const SceneOptions& options)
     Window window(assetFolder);
 
     DiskStorage assets(assetFolder);
-    DiskStorage data(dataFolder.empty() ? Installation::DefaultDataFolder() : dataFolder);
+    DiskStorage data(dataFolder.empty() ? Installation::DefaultDataFolder() : dataFolder,
+                     DiskStorage::Flushing::inBackground);
     SystemShell shell;
     SilentAudio silence;
     const auto speakers = OpenSpeakers(assetFolder);

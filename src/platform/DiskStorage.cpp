@@ -1,7 +1,5 @@
 #include "platform/DiskStorage.h"
 
-#include "engine/core/Scoped.h"
-
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -13,6 +11,8 @@
 
 namespace qv {
 namespace {
+
+constexpr int MOST_DRAFTS = 16;
 
 /// An open file descriptor whose failures throw.
 class File {
@@ -67,6 +67,33 @@ private:
     int descriptor;
 };
 
+/// A temporary file that either takes the place of the real one as a whole, or is removed.
+class Draft {
+public:
+    Draft(std::filesystem::path _target, int number)
+        : target(std::move(_target)), path(target.string() + (number == 0 ? ".tmp" : fmt::format(".{}.tmp", number))),
+          file(path, O_WRONLY | O_CREAT | O_TRUNC)
+    {
+    }
+    ~Draft() { unlink(path.c_str()); }
+
+    void Write(std::string_view text) const { file.WriteAll(text); }
+
+    void Commit(bool flushes) const
+    {
+        if (flushes)
+            file.Flush();
+        std::filesystem::rename(path, target);
+        if (flushes)
+            File(target.parent_path(), O_RDONLY | O_DIRECTORY).Flush();
+    }
+
+private:
+    std::filesystem::path target;
+    std::string path;
+    File file;
+};
+
 } // namespace
 
 DiskStorage::DiskStorage(std::filesystem::path _folder, Flushing _flushing)
@@ -81,34 +108,35 @@ std::string DiskStorage::PathOf(std::string_view name) const
 
 bool DiskStorage::Exists(std::string_view name) const
 {
+    commits.WaitUntilLeft(0);
     struct stat status;
     return lstat(PathOf(name).c_str(), &status) == 0 || errno != ENOENT;
 }
 
 std::string DiskStorage::Read(std::string_view name) const
 {
+    commits.WaitUntilLeft(0);
     return File(PathOf(name), O_RDONLY).ReadAll();
 }
 
 void DiskStorage::Write(std::string_view name, std::string_view text, Flush flush)
 {
-    const bool flushes = flush == Flush::yes && flushing == Flushing::asAsked;
+    const bool flushes = flush == Flush::yes && flushing != Flushing::never;
     const std::filesystem::path path = std::filesystem::absolute(PathOf(name));
-    const std::string temporary = path.string() + ".tmp";
     std::filesystem::create_directories(path.parent_path());
 
-    const ScopeExit tidyUp([&] { unlink(temporary.c_str()); });
-    const File file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    file.WriteAll(text);
-    if (flushes)
-        file.Flush();
-    std::filesystem::rename(temporary, path);
-    if (flushes)
-        File(path.parent_path(), O_RDONLY | O_DIRECTORY).Flush();
+    draftNumber = commits.WaitUntilLeft(MOST_DRAFTS - 1) == 0 ? 0 : (draftNumber + 1) % MOST_DRAFTS;
+    auto draft = std::make_shared<const Draft>(path, draftNumber);
+    draft->Write(text);
+    if (flushing == Flushing::inBackground)
+        commits.Add([draft = std::move(draft), flushes] { draft->Commit(flushes); });
+    else
+        draft->Commit(flushes);
 }
 
 std::string DiskStorage::MoveAside(std::string_view name)
 {
+    commits.WaitUntilLeft(0);
     for (int number = 1;; ++number) {
         std::string aside = fmt::format("{}.damaged-{}", name, number);
         if (std::filesystem::exists(std::filesystem::symlink_status(PathOf(aside))))

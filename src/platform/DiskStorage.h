@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ports/Storage.h"
+#include "platform/BackgroundJobs.h"
 
 #include <filesystem>
 
@@ -9,8 +10,14 @@ namespace qv {
 /// A folder on the disk. It is created by the first write.
 class DiskStorage : public Storage {
 public:
-    /// Tests save often and fear no power cut, so they may do without flushing.
-    enum class Flushing { asAsked, never };
+    enum class Flushing {
+        asAsked,
+        /// As asked, but `Write` returns once the text is in its temporary file, so that no frame waits for
+        /// the disk. A full disk still throws; a failure to flush or rename is logged instead.
+        inBackground,
+        /// Tests save often and fear no power cut.
+        never,
+    };
 
     explicit DiskStorage(std::filesystem::path _folder, Flushing _flushing = Flushing::asAsked);
 
@@ -23,6 +30,9 @@ public:
 private:
     std::filesystem::path folder;
     Flushing flushing;
+    /// Tells apart the temporary files of the writes that are under way.
+    int draftNumber = 0;
+    mutable BackgroundJobs commits;
 };
 
 } // namespace qv

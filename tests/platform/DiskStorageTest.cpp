@@ -1,5 +1,6 @@
 #include "platform/DiskStorage.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scoped.h"
 #include "harness/TempFolder.h"
 
@@ -14,7 +15,7 @@ namespace {
 class DiskStorageTest : public testing::Test {
 protected:
     TempFolder folder;
-    DiskStorage storage{folder.Path() / "not" / "there"};
+    DiskStorage storage{folder.Path() / "not" / "there", DiskStorage::Flushing::inBackground};
 };
 
 TEST_F(DiskStorageTest, CreatesItsFolderAndReplacesWholeFiles)
@@ -29,6 +30,7 @@ TEST_F(DiskStorageTest, CreatesItsFolderAndReplacesWholeFiles)
 TEST_F(DiskStorageTest, AFullDiskLeavesTheOldFile)
 {
     storage.Write("/save", "old", Storage::Flush::yes);
+    ASSERT_TRUE(storage.Exists("/save"));
     bool failed = false;
     {
         rlimit before{};
@@ -46,6 +48,30 @@ TEST_F(DiskStorageTest, AFullDiskLeavesTheOldFile)
     EXPECT_TRUE(failed);
     EXPECT_EQ(storage.Read("/save"), "old");
     EXPECT_FALSE(storage.Exists("/save.tmp"));
+}
+
+TEST_F(DiskStorageTest, OfABurstOfWritesTheLastHoldsOnceTheGameHasQuit)
+{
+    {
+        DiskStorage hurried(storage.PathOf("/"), DiskStorage::Flushing::inBackground);
+        for (int i = 1; i <= 60; ++i)
+            hurried.Write("/save", std::to_string(i), i % 2 ? Storage::Flush::yes : Storage::Flush::no);
+    }
+    EXPECT_EQ(storage.Read("/save"), "60");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(storage.PathOf("/")), {}), 1);
+}
+
+TEST_F(DiskStorageTest, AFailureInTheBackgroundIsLoggedAndLaterWritesGoOn)
+{
+    std::string log;
+    Log::SetSink([&log](Log::Level, std::string_view line) { log += line; });
+    const ScopeExit restore([] { Log::SetSink({}); });
+
+    std::filesystem::create_directories(storage.PathOf("/taken"));
+    storage.Write("/taken", "lost", Storage::Flush::yes);
+    storage.Write("/save", "kept", Storage::Flush::yes);
+    EXPECT_EQ(storage.Read("/save"), "kept");
+    EXPECT_THAT(log, testing::HasSubstr(storage.PathOf("/taken")));
 }
 
 TEST_F(DiskStorageTest, WhatCannotBeReadStillExistsAndIsNamedInTheError)

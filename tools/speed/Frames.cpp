@@ -22,7 +22,7 @@ const std::map<std::string, void (*)(TimedGame&)> SCENARIOS{
     {"run", Scenarios::WholeRun},
 };
 
-void PrintRow(std::string_view name, const std::vector<Frame>& frames, double Frame::*time)
+void PrintRow(std::string_view name, const std::deque<Frame>& frames, float Frame::*time)
 {
     const Spread spread = Spread::Of(frames, time);
     const auto late = std::ranges::count_if(frames, [time](const Frame& frame) { return frame.*time > FRAME_BUDGET; });
@@ -33,13 +33,16 @@ void PrintRow(std::string_view name, const std::vector<Frame>& frames, double Fr
 void Measure(void (*scenario)(TimedGame&))
 {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const TempFolder folder;
     Window window(Installation::AssetFolder());
     Display display(window);
     OpenAlAudio audio(Installation::AssetFolder());
-    TimedGame game(
-        {.dataDir = folder.Path(), .size = window.Size(), .flushing = DiskStorage::Flushing::asAsked, .audio = &audio},
-        &display);
+    TimedGame game({.dataDir = folder.Path(),
+                    .size = window.Size(),
+                    .flushing = DiskStorage::Flushing::inBackground,
+                    .audio = &audio},
+                   &display);
     scenario(game);
 
     std::erase_if(game.frames, [](const Frame& frame) { return !frame.visible || !frame.drawn; });

@@ -75,11 +75,11 @@ struct OpenAlAudio::Source {
     }
 
     /// Also starts the stream, at first and after it has run dry.
-    void Feed()
+    void Feed(int chunks)
     {
         const bool wasPlaying = Query(AL_SOURCE_STATE) == AL_PLAYING;
         DropPlayedChunks();
-        for (int queued = Query(AL_BUFFERS_QUEUED); queued < QUEUED_CHUNKS; ++queued) {
+        for (int queued = Query(AL_BUFFERS_QUEUED); queued < chunks; ++queued) {
             const std::int64_t silence = std::min(silentFrames, CHUNK_FRAMES);
             silentFrames -= silence;
             auto samples = stream->Read(CHUNK_FRAMES - silence, loop);
@@ -128,7 +128,8 @@ AudioDevice::Voice OpenAlAudio::Play(const Playback& playback)
         const int rate = source->stream.emplace(path).Rate();
         source->silentFrames = std::llround(std::max(playback.delaySeconds, 0.0f) * playback.pitch * rate);
         source->loop = playback.loop;
-        source->Feed();
+        // Enough to last until the streaming thread next comes by.
+        source->Feed(1);
     } else {
         alSourcei(source->id, AL_BUFFER, static_cast<ALint>(CachedBuffer(playback.clip, path)));
         alSourcei(source->id, AL_LOOPING, playback.loop);
@@ -183,7 +184,7 @@ void OpenAlAudio::Tend()
 {
     for (const auto& [voice, source] : sources)
         if (source->stream)
-            source->Feed();
+            source->Feed(QUEUED_CHUNKS);
     // A stream that still holds chunks has only just run dry.
     std::erase_if(sources, [](const auto& entry) {
         const Source& source = *entry.second;

@@ -8,7 +8,7 @@ namespace {
 
 /// A texture may be stretched by this much before a finer one is called for.
 constexpr float STRETCH = 1.1f;
-constexpr int IDLE_SCREENFULS = 4;
+constexpr int IDLE_SCREENFULS = 3;
 
 } // namespace
 

@@ -42,14 +42,14 @@ void TimedGame::Step()
     frames.push_back(frame);
 }
 
-Spread Spread::Of(std::span<const TimedGame::Frame> frames, double TimedGame::Frame::*time)
+Spread Spread::Of(const std::deque<TimedGame::Frame>& frames, float TimedGame::Frame::*time)
 {
-    std::vector<double> times;
+    std::vector<float> times;
     std::ranges::transform(frames, std::back_inserter(times), time);
     if (times.empty())
         throw std::runtime_error("there are no frames to measure");
     std::ranges::sort(times);
-    return {std::reduce(times.begin(), times.end()) / times.size(), times[times.size() / 2],
+    return {std::accumulate(times.begin(), times.end(), 0.0) / times.size(), times[times.size() / 2],
             times[times.size() * 99 / 100], times.back()};
 }
 

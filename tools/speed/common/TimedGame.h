@@ -2,6 +2,8 @@
 
 #include "harness/HeadlessGame.h"
 
+#include <deque>
+
 namespace qv {
 
 class Display;
@@ -13,11 +15,11 @@ public:
     /// Times are in milliseconds.
     struct Frame {
         /// Processor time of the rules and the draw list.
-        double rules = 0;
+        float rules = 0;
         /// Processor time of the whole frame, on the game's own thread.
-        double busy = 0;
+        float busy = 0;
         /// Of the whole frame, by the clock on the wall.
-        double elapsed = 0;
+        float elapsed = 0;
         /// It differed from the frame before.
         bool drawn = false;
         /// It was not behind the black screen.
@@ -29,7 +31,7 @@ public:
 
     void Step() override;
 
-    std::vector<Frame> frames;
+    std::deque<Frame> frames;
 
 private:
     Display* display;
@@ -37,7 +39,7 @@ private:
 
 /// One of the times of many frames.
 struct Spread {
-    static Spread Of(std::span<const TimedGame::Frame> frames, double TimedGame::Frame::*time);
+    static Spread Of(const std::deque<TimedGame::Frame>& frames, float TimedGame::Frame::*time);
 
     double mean = 0;
     double median = 0;
