@@ -78,11 +78,15 @@ TEST_F(WayfarersTest, TheCarpetCannotBeTakenOnTheWayToADoor)
 {
     Enter(NeedyRun(SKIP));
     Choose("skipRoom");
-    // Closing the item panel frees the doors, though the elf's dialog is still there.
+    // The elf's dialog keeps the doors shut even after another panel has come and gone.
     Choose("power1", 400ms);
     Game().itemPanel->Close();
     game->Wait(400ms);
     game->Tap(Door().Owner());
+    ASSERT_TRUE(Game().userInputEnable);
+
+    Game().blockingPanelOpen = false;
+    Rooms().EnterDoor(Door());
     Choose("skipLevelButton", 5s);
     EXPECT_EQ(Hero().gold, 50);
     EXPECT_EQ(Dungeons().currentDungeonIndex, 1);
