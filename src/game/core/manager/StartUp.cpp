@@ -15,6 +15,7 @@
 #include "game/core/Utils.h"
 #include "game/core/save/SaveManager.h"
 #include "game/core/save/SavedRun.h"
+#include "game/core/save/SavedStats.h"
 #include "game/services/RewardedAdsManager.h"
 #include "game/ui/hud/ClockController.h"
 
@@ -62,6 +63,7 @@ Task GameManager::StartUp()
     Enemies::CreateEnemiesCatalog(*this);
     CombatLayouts::CreateGenParams(*this);
     Skins::CreateCatalog(*this);
+    MendImpossibleStats(Saved());
     DiscardUnplayableRun(Saved());
 
     rewardedAdsManager->RequestConsent();

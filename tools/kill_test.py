@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Kills the playing driver at random moments and checks after each that the game loads every save file.
+
+The same data folder is played on throughout, so each start also continues what the last kill left.
+"""
+
+import argparse
+import json
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+RECORDS = ("stats", "settings", "current-game", "misc", "skills", "time", "achievements")
+LIFETIME_COUNTS = ("nbDeath", "nbWin", "nbEnemiesKilled", "nbBossKilled", "heroXP", "maxRoomReached")
+COMPLAINTS = ("Failed to load", "cannot be continued", "Unable to save", "is kept as")
+
+
+class Failure(Exception):
+    pass
+
+
+def play_and_kill(driver, folder, seed, seconds):
+    """Returns the names of the title's controls, and the log."""
+    with tempfile.TemporaryFile("w+") as log:
+        with subprocess.Popen([driver, "--data-dir", folder, "--seed", str(seed)], text=True,
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log) as game:
+            game.stdin.write("wait 1500\nobjects\nautoplay 1000000\n")
+            game.stdin.close()
+            title = game.stdout.readline()
+            time.sleep(seconds)
+            game.kill()
+            title += game.stdout.read()
+        log.seek(0)
+        if game.returncode != -signal.SIGKILL:
+            raise Failure(f"the game ended by itself with status {game.returncode}:\n{log.read()}")
+        return title, log.read()
+
+
+def read_records(folder):
+    try:
+        return {name: json.loads((folder / f"{name}.json").read_text()) for name in RECORDS}
+    except (OSError, ValueError) as error:
+        raise Failure(f"a file cannot be read: {error}") from error
+
+
+def check_start(folder, before, title, log):
+    if any(complaint in log for complaint in COMPLAINTS) or any(folder.glob("*.damaged-*")):
+        raise Failure(f"the game did not accept its files:\n{log}")
+    if "newGameButton" not in title:
+        raise Failure("the title did not come up")
+    if before and before["current-game"]["exist"] and "continueButton" not in title:
+        raise Failure("the saved run is not offered")
+
+
+def check_progress(before, after):
+    for count in LIFETIME_COUNTS:
+        if after["stats"][count] < before["stats"][count]:
+            raise Failure(f"{count} has gone down")
+
+    def runs_ended(records):
+        return records["stats"]["nbDeath"] + records["stats"]["nbWin"]
+
+    old, new = before["current-game"], after["current-game"]
+    if old["exist"] and runs_ended(before) == runs_ended(after):
+        if not new["exist"]:
+            raise Failure("the run is gone without being counted")
+        revived = new["reviveUsed"] != old["reviveUsed"]
+        if not revived and (new["dungeonIndex"], new["roomCounter"]) < (old["dungeonIndex"], old["roomCounter"]):
+            raise Failure("the run has lost rooms")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("driver", type=Path, help="path of quorvane-drive")
+    parser.add_argument("--kills", type=int, default=200)
+    parser.add_argument("--longest", type=float, default=0.3, help="most real seconds of play before a kill")
+    arguments = parser.parse_args()
+
+    folder = Path(tempfile.mkdtemp(prefix="quorvane-kill-"))
+    records = None
+    # A last round loads what the last kill has left.
+    for kill in range(arguments.kills + 1):
+        try:
+            title, log = play_and_kill(arguments.driver.resolve(), folder, kill, random.uniform(0, arguments.longest))
+            check_start(folder, records, title, log)
+            before, records = records, read_records(folder)
+            if before:
+                check_progress(before, records)
+        except Failure as failure:
+            sys.exit(f"Round {kill}: {failure}; see {folder}")
+    print(f"{arguments.kills} kills in {records['time']['timePlayed']} s of game time: every file loads.")
+    shutil.rmtree(folder)
+
+
+if __name__ == "__main__":
+    main()
