@@ -26,7 +26,8 @@ using EnduranceTest = GameTest;
 TEST_F(EnduranceTest, ObjectsAndMemoryStayFlatOverTenRuns)
 {
     constexpr int RUNS = 10;
-    // Lists keep their capacity, and the collection grows.
+    // Lists keep their capacity, and the collection grows. The sanitizers hide the heap from this count, and
+    // look for leaks themselves.
     constexpr std::int64_t SPARE_BYTES = 30'000;
     struct Footprint {
         int objects;
