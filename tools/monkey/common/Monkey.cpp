@@ -1,5 +1,6 @@
 #include "monkey/common/Monkey.h"
 
+#include "autoplay/Appraisal.h"
 #include "autoplay/Veteran.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Time.h"
@@ -113,11 +114,14 @@ void Monkey::ProveGameGoesOn()
         return std::tuple(run.exist, run.dungeonIndex, run.roomCounter, run.reviveUsed, game->RunsCounted());
     };
     const auto before = whereabouts();
-    const PlayerController& hero = *game->Game().player;
-    // A hero who has thrown every weapon away can take very long to lose.
-    for (float health = hero.health; !player->PlayUntil([&] { return whereabouts() != before; }, LONGEST_STAY);)
-        if (std::exchange(health, hero.health) <= hero.health)
-            throw std::runtime_error("the automatic player gets no further");
+    // A hero who has thrown every weapon away can only lose, and may take hours over it.
+    const auto isDisarmed = [this] {
+        const auto hurts = [](const Power* power) { return power && Appraisal::HurtsEnemies(*power); };
+        return game->IsInRoom() && game->Game().IsFightOn() &&
+               std::ranges::none_of(game->Game().player->equipedPowers, hurts);
+    };
+    if (!player->PlayUntil([&] { return whereabouts() != before || isDisarmed(); }, LONGEST_STAY))
+        throw std::runtime_error("the automatic player gets no further");
 }
 
 void Monkey::NoteRoom()
