@@ -10,8 +10,10 @@ class PictureFileTest : public ::testing::Test {
 protected:
     PictureFileTest()
     {
-        for (std::uint8_t shade = 0; Pixel & pixel : bitmap.pixels)
-            pixel = {shade += 7, 0, 9, 255};
+        // A gradient, which must be stored exactly or it would show bands.
+        for (int y = 0; y < bitmap.size.y; ++y)
+            for (int x = 0; x < bitmap.size.x; ++x)
+                bitmap.At(x, y) = {static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 2 / 3), 9, 255};
         PictureFile::Write(path, bitmap);
     }
 

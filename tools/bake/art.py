@@ -10,7 +10,7 @@ from jobs import BakeError, Job, bake, run, write_if_changed
 
 REFERENCE = re.compile(r'(?<=href=")([^"#:]+\.svg)(#?)')
 LOCAL_REFERENCE = re.compile(r'(href="|url\()#')
-LARGEST_AT_DOUBLE_DENSITY = 400
+LARGEST_AT_DOUBLE_DENSITY = 280
 PACKED_FORMAT = Path(__file__).resolve().parents[2] / "src/platform/draw/PictureFile.cpp"
 
 
