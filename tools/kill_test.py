@@ -27,7 +27,7 @@ class Failure(Exception):
 def play_and_kill(driver, folder, seed, seconds):
     """Returns the names of the title's controls, and the log."""
     with tempfile.TemporaryFile("w+") as log:
-        with subprocess.Popen([driver, "--data-dir", folder, "--seed", str(seed)], text=True,
+        with subprocess.Popen([driver, "--flush", "--data-dir", folder, "--seed", str(seed)], text=True,
                               stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log) as game:
             game.stdin.write("wait 1500\nobjects\nautoplay 1000000\n")
             game.stdin.close()
