@@ -15,7 +15,8 @@ constexpr float NODE_SIZE = 176;
 
 SkillLinkController& AddLink(Object& parent)
 {
-    Image& line = AddFill(parent, "skillLink", WHITE, {{0, 0}, {1, 16}});
+    Image& line = AddImage(parent, "skillLink", "ui/skillLink", {{0, 0}, {1, 24}});
+    line.keepsAspect = false;
     auto& link = line.Owner().Add<SkillLinkController>();
     link.background = line;
     link.defaultColor = Palette::MUTED.WithAlpha(0.25f);
