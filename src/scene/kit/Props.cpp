@@ -1,14 +1,81 @@
 #include "scene/kit/Props.h"
 
 #include "engine/async/Tween.h"
+#include "game/core/GameManager.h"
+#include "game/dungeon/Biomes.h"
+#include "game/dungeon/DungeonManager.h"
 #include "game/dungeon/rooms/common/RoomOffer.h"
 #include "game/ui/common/ColliderClickHandler.h"
 #include "game/ui/common/ShownWhile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace qv {
+namespace {
+
+/// The rooms are built once for the whole run, so each region's dress is there from the start and the
+/// fitting one shows while the room does.
+Object& AddRegional(Object& parent, const GameManager& game, std::string name, const RegionalPictures& pictures,
+                    Vec2 at, const std::function<Object&(Object&, std::string_view)>& add)
+{
+    Object& holder = parent.AddChild(std::move(name), at);
+    for (std::size_t region = 0; region < pictures.size(); ++region) {
+        const std::string_view picture = pictures[region];
+        if (std::find(pictures.begin(), pictures.begin() + region, picture) != pictures.begin() + region)
+            continue;
+        Object& dress = add(holder, picture);
+        holder.Add<ShownWhile>(dress, [&game, pictures, picture] { return PictureHere(game, pictures) == picture; });
+    }
+    return holder;
+}
+
+/// The part of a picture's name after its folder, which names the object that shows it.
+std::string Leaf(std::string_view picture)
+{
+    return std::string(picture.substr(picture.rfind('/') + 1));
+}
+
+} // namespace
+
+// The biomes are numbered in world order, so each region is a run of them.
+Region RegionOf(int biome)
+{
+    if (biome <= Biomes::GREENLANDS)
+        return Region::greenLands;
+    if (biome <= Biomes::SNOW_VILLAGE)
+        return Region::snow;
+    if (biome <= Biomes::SWAMP)
+        return Region::swamp;
+    if (biome <= Biomes::DESERT_VILLAGE)
+        return Region::desert;
+    return Region::volcano;
+}
+
+std::string_view PictureHere(const GameManager& game, const RegionalPictures& pictures)
+{
+    return pictures[static_cast<std::size_t>(RegionOf(game.dungeonManager->currentDungeon.biome))];
+}
+
+Object& AddRegionalProp(Object& parent, const GameManager& game, std::string name, const RegionalPictures& pictures,
+                        Vec2 at)
+{
+    return AddRegional(parent, game, std::move(name), pictures, at,
+                       [](Object& holder, std::string_view picture) -> Object& {
+                           return AddProp(holder, Leaf(picture), picture).Owner();
+                       });
+}
+
+Object& AddRegionalSprite(Object& parent, const GameManager& game, std::string name, const RegionalPictures& pictures,
+                          Vec2 at, int sortingOrder)
+{
+    return AddRegional(parent, game, std::move(name), pictures, at,
+                       [sortingOrder](Object& holder, std::string_view picture) -> Object& {
+                           return AddSprite(holder, Leaf(picture), picture, Vec2(0), sortingOrder).Owner();
+                       });
+}
 
 SpriteRenderer& AddSprite(Object& parent, std::string name, std::string_view picture, Vec2 at, int sortingOrder)
 {

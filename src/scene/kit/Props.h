@@ -6,15 +6,43 @@
 #include "game/dungeon/SortingOrders.h"
 #include "scene/kit/Widgets.h"
 
+#include <array>
+#include <string_view>
+
 // The building blocks of the world. Positions are the centres of the pictures, in world units.
 
 namespace qv {
 
+class GameManager;
 class RoomOffer;
+
+/// The families of dungeons that dress their rooms alike, in the order in which the hero meets them.
+enum class Region { greenLands, snow, swamp, desert, volcano };
+/// A prop's picture in each region, in the order of `Region`. Regions may share one.
+using RegionalPictures = std::array<std::string_view, 5>;
+
+Region RegionOf(int biome);
+/// The one picture for every region.
+constexpr RegionalPictures Everywhere(std::string_view picture)
+{
+    return {picture, picture, picture, picture, picture};
+}
+/// The picture that fits the dungeon being played.
+std::string_view PictureHere(const GameManager& game, const RegionalPictures& pictures);
+/// Stands in the village and by the elf's carpet.
+inline constexpr RegionalPictures SIGNPOST{"props/signpost", "props/signpostSnow", "props/signpostSwamp",
+                                           "props/signpostDesert", "props/signpostVolcano"};
 
 SpriteRenderer& AddSprite(Object& parent, std::string name, std::string_view picture, Vec2 at, int sortingOrder);
 /// Something that stands on the floor, in front of what stands further up.
 SpriteRenderer& AddProp(Object& parent, std::string name, std::string_view picture, Vec2 at = Vec2(0));
+/// A prop in the dress of the region being played. Each of its pictures is a child of the returned holder, and
+/// only the one that fits is shown; the holder stays shown and takes no picture itself.
+Object& AddRegionalProp(Object& parent, const GameManager& game, std::string name, const RegionalPictures& pictures,
+                        Vec2 at = Vec2(0));
+/// The same, for a picture that lies flat under everything else.
+Object& AddRegionalSprite(Object& parent, const GameManager& game, std::string name, const RegionalPictures& pictures,
+                          Vec2 at, int sortingOrder);
 /// A prop that breathes.
 SpriteRenderer& AddCharacter(Object& parent, std::string name, std::string_view picture, Vec2 at = Vec2(0));
 /// A puff named "smoke", too small to see until it is played.

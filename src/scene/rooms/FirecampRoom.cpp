@@ -4,6 +4,12 @@
 #include "scene/kit/Props.h"
 
 namespace qv {
+namespace {
+
+constexpr RegionalPictures TENT{"props/tent", "props/tentSnow", "props/tentSwamp", "props/tentDesert",
+                                "props/tentVolcano"};
+
+} // namespace
 
 void BuildFirecampRoom(const Stage& stage)
 {
@@ -21,8 +27,9 @@ void BuildFirecampRoom(const Stage& stage)
     AddTapCollider(room, fire.sprite);
     AddTapHint(room, {0, 1.3f}, [&firecamp] { return !firecamp.firecampUsed; });
 
-    AddProp(room, "tent", "props/tent", {2.3f, 0.7f});
+    AddRegionalProp(room, stage.game, "tent", TENT, {2.3f, 0.7f});
     AddSprite(room, "bedroll", "props/bedroll", {2.1f, -1.6f}, SortingOrders::DECORATION);
+    AddProp(room, "pack", "props/travelPack", {-2.1f, 0.2f});
     AddProp(room, "crates", "props/crates", {-3.1f, -2.6f});
 }
 

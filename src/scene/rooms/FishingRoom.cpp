@@ -17,6 +17,10 @@ namespace {
 constexpr Vec2 ROD_TIP{1.72f, -0.58f};
 constexpr Vec2 FLOAT_POSITION{0.5f, 0.45f};
 constexpr float CAST_SECONDS = 0.833f;
+/// The volcano plans no fishing room, but a mystery room there can turn into one. The snow's hole in the ice is
+/// where the float lands.
+constexpr RegionalPictures POND{"props/pond", "props/pondSnow", "props/pondSwamp", "props/pondDesert",
+                                "props/pondVolcano"};
 
 /// The rod is drawn back and whipped forward; the float lands when the cast ends.
 Pose Cast(float share)
@@ -80,8 +84,9 @@ void BuildFishingRoom(const Stage& stage)
 {
     auto& room = stage.roomContainer.AddChild("fishingRoom").Add<FishingRoomController>();
     stage.game.roomsManager->fishingRoom = room;
-    MakeTappable(AddSprite(room.Owner(), "pond", "props/pond", {-0.1f, 0.4f}, SortingOrders::GROUND),
-                 [&room] { room.StartFishing(); });
+    Object& pond = AddRegionalSprite(room.Owner(), stage.game, "pond", POND, {-0.1f, 0.4f}, SortingOrders::GROUND);
+    AddTapCollider(pond, Sprite(POND[0]));
+    pond.Add<ColliderClickHandler>([&room] { room.StartFishing(); });
     room.adGuy = AddRoomOffer(room.Owner(), {-2.6f, -2.2f});
 
     Object& invitation = room.Owner().AddChild("invitation");

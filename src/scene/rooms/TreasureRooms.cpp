@@ -23,16 +23,34 @@ TreasureController& AddChest(Object& parent)
     return treasure;
 }
 
-template <class Kind> void Define(Template<Kind>& field, const std::string& name)
+/// Something to gather, in the dress of the region where the room is made. Every picture is looked up here, so that
+/// a missing one stops the game at its start rather than in the room.
+template <class Kind>
+void Define(Template<Kind>& field, const GameManager& game, const std::string& name, const RegionalPictures& pictures)
 {
-    field = [name, picture = Sprite("props/" + name)](Object& parent) -> Kind& {
+    for (const std::string_view picture : pictures)
+        (void)Sprite(picture);
+    field = [&game, name, pictures](Object& parent) -> Kind& {
         Kind& breakable = parent.AddChild(name).Add<Kind>();
-        breakable.prop = AddProp(breakable.Owner(), name, picture.Name());
+        breakable.prop = AddProp(breakable.Owner(), name, PictureHere(game, pictures));
         MakeTappable(*breakable.prop, [&breakable] { breakable.OnPropTapped(); });
         AddTapHint(breakable.Owner(), {0, 0.75f}, [&breakable] { return !breakable.isBroke; });
         breakable.smoke = AddSmoke(breakable.Owner());
         return breakable;
     };
+}
+
+constexpr RegionalPictures ROUND_HERBS{"props/herbsBush1", "props/herbsBush1Snow", "props/herbsBush1Swamp",
+                                       "props/herbsBush1Desert", "props/herbsBush1Volcano"};
+constexpr RegionalPictures FANNED_HERBS{"props/herbsBush2", "props/herbsBush2Snow", "props/herbsBush2Swamp",
+                                        "props/herbsBush2Desert", "props/herbsBush2Volcano"};
+
+/// Bare rock suits every region but the snow.
+constexpr RegionalPictures UnderSnow(std::string_view bare, std::string_view snowy)
+{
+    RegionalPictures pictures = Everywhere(bare);
+    pictures[static_cast<std::size_t>(Region::snow)] = snowy;
+    return pictures;
 }
 
 } // namespace
@@ -75,12 +93,16 @@ void BuildGatheringRooms(const Stage& stage)
 {
     stage.game.roomsManager->herbsRoom = stage.roomContainer.AddChild("herbsRoom").Add<HerbsRoomController>();
     stage.game.roomsManager->miningRoom = stage.roomContainer.AddChild("miningRoom").Add<MiningRoomController>();
-    Define(stage.ressources.herbsBush1, "herbsBush1");
-    Define(stage.ressources.herbsBush2, "herbsBush2");
-    Define(stage.ressources.metalRock1, "metalRock1");
-    Define(stage.ressources.metalRock2, "metalRock2");
-    Define(stage.ressources.metalRock3, "metalRock3");
-    Define(stage.ressources.metalRock4, "metalRock4");
+    Define(stage.ressources.herbsBush1, stage.game, "herbsBush1", ROUND_HERBS);
+    Define(stage.ressources.herbsBush2, stage.game, "herbsBush2", FANNED_HERBS);
+    Define(stage.ressources.metalRock1, stage.game, "metalRock1",
+           UnderSnow("props/metalRock1", "props/metalRock1Snow"));
+    Define(stage.ressources.metalRock2, stage.game, "metalRock2",
+           UnderSnow("props/metalRock2", "props/metalRock2Snow"));
+    Define(stage.ressources.metalRock3, stage.game, "metalRock3",
+           UnderSnow("props/metalRock3", "props/metalRock3Snow"));
+    Define(stage.ressources.metalRock4, stage.game, "metalRock4",
+           UnderSnow("props/metalRock4", "props/metalRock4Snow"));
 }
 
 } // namespace qv

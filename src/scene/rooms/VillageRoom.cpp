@@ -11,6 +11,11 @@
 namespace qv {
 namespace {
 
+constexpr RegionalPictures LEFT_HOUSE{"props/villageHouse1", "props/villageHouse1Snow", "props/villageHouse1Swamp",
+                                      "props/villageHouse1Desert", "props/villageHouse1Volcano"};
+constexpr RegionalPictures RIGHT_HOUSE{"props/villageHouse2", "props/villageHouse2Snow", "props/villageHouse2Swamp",
+                                       "props/villageHouse2Desert", "props/villageHouse2Volcano"};
+
 void AddVillager(Object& village, const std::string& name, Vec2 at, std::string_view wants, std::function<void()> onTap)
 {
     SpriteRenderer& villager = AddCharacter(village, name, "characters/" + name, at);
@@ -19,16 +24,16 @@ void AddVillager(Object& village, const std::string& name, Vec2 at, std::string_
     AddSprite(villager.Owner(), "wants", wants, {-0.35f, 1.35f}, SortingOrders::OVERLAY).Owner().scale = Vec2(0.6f);
 }
 
-void AddVillage(StartingRoomController& room)
+void AddVillage(const GameManager& game, StartingRoomController& room)
 {
     Object& village = room.Owner().AddChild("village");
     room.village = village;
-    AddProp(village, "house", "props/villageHouse1", {-2.55f, 2.9f});
-    AddProp(village, "house", "props/villageHouse2", {2.55f, 2.9f});
+    AddRegionalProp(village, game, "house", LEFT_HOUSE, {-2.55f, 2.9f});
+    AddRegionalProp(village, game, "house", RIGHT_HOUSE, {2.55f, 2.9f});
     AddProp(village, "rack", "props/shieldRack", {-3.2f, 0.6f});
     AddProp(village, "dummy", "props/trainingDummy", {3.3f, 0.4f});
     AddProp(village, "cauldron", "props/cauldron", {-3.2f, -2.9f});
-    AddProp(village, "signpost", "props/signpost", {2.6f, -2.7f});
+    AddRegionalProp(village, game, "signpost", SIGNPOST, {2.6f, -2.7f});
 
     AddVillager(village, "shieldSeller", {-1.7f, 0}, "ui/metal", [&room] { room.SpeakToShieldSeller(); });
     AddVillager(village, "trainer", {1.85f, 0}, "ui/fish", [&room] { room.SpeakToTrainer(); });
@@ -94,7 +99,7 @@ void BuildStartingRoom(const Stage& stage)
     pointer.rotation = 180;
     AddTapHint(pointer, {0, 0}, [&room] { return room.tutoText->Owner().IsActive(); });
 
-    AddVillage(room);
+    AddVillage(stage.game, room);
     AddShieldSellerDialog(stage, room);
     AddHealerDialog(stage, room);
     AddTrainerDialog(stage, room);

@@ -102,7 +102,7 @@ void BuildSkipRoom(const Stage& stage)
     stage.game.roomsManager->skipRoom = elf;
     AddTapHint(elf.Owner(), ABOVE_THE_HEAD);
     elf.flyingCarpet = AddSprite(floor, "flyingCarpet", "world/carpet", {0, 0}, SortingOrders::DECORATION).Owner();
-    AddProp(floor, "signpost", "props/signpost", {3, 2.2f});
+    AddRegionalProp(floor, stage.game, "signpost", SIGNPOST, {3, 2.2f});
     AddProp(floor, "crates", "props/crates", {-3, -2.2f});
 
     const RoomDialog dialog =
@@ -122,6 +122,7 @@ void BuildNothingRoom(const Stage& stage)
     AddProp(floor, "barrel", "props/brokenBarrel", {2.2f, 0.9f});
     AddProp(floor, "box", "props/brokenBox", {2.9f, 0.2f});
     AddSprite(floor, "bedroll", "props/bedroll", {-2.7f, -1.4f}, SortingOrders::DECORATION);
+    AddProp(floor, "sack", "props/travelSack", {-3.1f, -0.3f});
 }
 
 } // namespace qv
