@@ -11,7 +11,20 @@ constexpr float DISABLED_ALPHA = 0.45f;
 void Button::SetInteractable(bool _interactable)
 {
     interactable = _interactable;
-    if (face)
+    ShowState();
+}
+
+void Button::SetSelected(bool _selected)
+{
+    selected = _selected;
+    ShowState();
+}
+
+void Button::ShowState()
+{
+    if (showState)
+        showState(*this);
+    else if (face)
         face->alpha = interactable ? 1 : DISABLED_ALPHA;
 }
 

@@ -11,13 +11,36 @@ namespace {
 constexpr float FACE_RISE = 5;
 constexpr float LABEL_MARGIN = 24;
 constexpr float LARGEST_BUTTON_FONT = 56;
+constexpr float ICON_GAP = 14;
+
+/// How far the ring of a chosen button stands out around it.
+constexpr float RING_REACH = 12;
+/// What is on a disabled plate is dimmed, so that the grey plate and its label read as one dull thing.
+constexpr float DISABLED_CONTENT_ALPHA = 0.5f;
+
+/// Every plate button shows its state the same way: a grey plate with dim content when disabled, the gold
+/// plate inside a ring when chosen, and its own colour otherwise.
+void ShowPlateState(const Button& button, Sprite live, Object& ring)
+{
+    Image& plate = *button.face->Get<Image>();
+    const bool disabled = !button.IsInteractable();
+    plate.sprite = disabled ? Sprite("ui/buttonGrey") : button.IsSelected() ? Sprite("ui/buttonGold") : live;
+    for (Object* content : button.face->Children())
+        content->alpha = disabled ? DISABLED_CONTENT_ALPHA : 1;
+    ring.SetActive(button.IsSelected() && !disabled);
+}
 
 Button& AddPlate(Object& parent, std::string name, const Box& box, ButtonColor color, std::function<void()> onClick)
 {
     static constexpr std::array PLATES{"ui/buttonGold", "ui/buttonPlum", "ui/buttonRed", "ui/buttonGreen",
                                        "ui/buttonWhite"};
     Button& button = AddBareButton(parent, std::move(name), box, std::move(onClick));
-    button.face->Add<Image>(Sprite(PLATES.at(static_cast<size_t>(color))));
+    const Sprite live(PLATES.at(static_cast<size_t>(color)));
+    button.face->Add<Image>(live);
+    // The first thing on the face, so that it swells with the plate when held and badges stay on top of it.
+    Object& ring = AddImage(*button.face, "ring", "ui/buttonRing", Box::Fill(Vec2(-RING_REACH))).Owner();
+    ring.SetActive(false);
+    button.showState = [live, ring = Handle<Object>(ring)](const Button& shown) { ShowPlateState(shown, live, *ring); };
     return button;
 }
 
@@ -97,7 +120,10 @@ Button& AddButton(Object& parent, std::string name, const Box& box, const Button
         AddImage(*button.face, "icon", look.icon,
                  {{LABEL_MARGIN + iconSide / 2, FACE_RISE}, Vec2(iconSide), Anchor::LEFT});
 
-    const Box labelBox{{iconSide / 2, FACE_RISE}, box.size - Vec2(2 * LABEL_MARGIN + iconSide, LABEL_MARGIN)};
+    // The label keeps clear of the icon, so that a long one shrinks rather than runs into it.
+    const float iconGap = iconSide > 0 ? ICON_GAP : 0;
+    const Box labelBox{{(iconSide + iconGap) / 2, FACE_RISE},
+                       box.size - Vec2(2 * LABEL_MARGIN + iconSide + iconGap, LABEL_MARGIN)};
     const Font font{glm::min(box.size.y * 0.4f, LARGEST_BUTTON_FONT)};
     if (look.key.empty())
         AddLabel(*button.face, "label", labelBox, font);

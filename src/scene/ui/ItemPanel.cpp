@@ -51,7 +51,7 @@ void BuildItemPanel(const Stage& stage)
     panel.itemNameText = card.name;
     panel.itemDescriptionText = card.description;
 
-    const Box footer{{0, 112}, {760, 130}, Anchor::BOTTOM};
+    const Box footer{{0, 100}, {760, 130}, Anchor::BOTTOM};
     panel.itemActionButton = AddButton(card.panel, "itemActionButton", footer, {"", ButtonColor::white},
                                        [&panel] { panel.EquipPowerButton(); });
     panel.specialButtons = AddBox(card.panel, "specialButtons", footer);
@@ -61,11 +61,11 @@ void BuildItemPanel(const Stage& stage)
               [&panel] { panel.MovePower(); });
 
     // It leaves the item's picture and name, and the close button, in view.
-    Image& overlay = AddImage(card.panel, "itemEquipedScreen", "ui/panelInset", {{0, 265}, {900, 460}, Anchor::BOTTOM});
+    Image& overlay = AddImage(card.panel, "itemEquipedScreen", "ui/panelInset", {{0, 200}, {900, 360}, Anchor::BOTTOM});
     overlay.catchesPointer = true;
     panel.itemEquipedScreen = overlay.Owner();
-    AddImage(overlay.Owner(), "check", "fx/success", {{0, 70}, {180, 180}});
-    AddText(overlay.Owner(), "equipped", {{0, -100}, {800, 120}}, {84, Palette::GOLD});
+    AddImage(overlay.Owner(), "check", "fx/success", {{0, 62}, {160, 160}});
+    AddText(overlay.Owner(), "equipped", {{0, -92}, {800, 110}}, {80, Palette::GOLD});
 }
 
 } // namespace qv

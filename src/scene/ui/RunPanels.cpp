@@ -30,18 +30,38 @@ void AddStatsPanel(const Stage& stage)
         const char* icon;
         const char* key;
         Handle<Text>& value;
+        /// The value is a word rather than a number.
+        bool isWord = false;
     };
     const std::array lines{
-        Line{"ui/buffDamage", "stat-damage", game.statsDamage},    Line{"ui/gold", "stat-gold", game.statsGold},
-        Line{"ui/buffDefense", "stat-defense", game.statsDefense}, Line{"ui/clock", "stat-effects", game.statsEffects},
-        Line{"ui/buffDodge", "stat-dodge", game.statsDodge},       Line{"ui/skull", "difficulty", game.statsDifficulty},
+        Line{"ui/buffDamage", "stat-damage", game.statsDamage},
+        Line{"ui/gold", "stat-gold", game.statsGold},
+        Line{"ui/buffDefense", "stat-defense", game.statsDefense},
+        Line{"ui/clock", "stat-effects", game.statsEffects},
+        Line{"ui/buffDodge", "stat-dodge", game.statsDodge},
+        Line{"ui/skull", "difficulty", game.statsDifficulty, true},
     };
+    // Each well has a name column and a value column. A number needs little room; the difficulty is a word as
+    // long as its name in some languages, so there the value goes below the name.
+    constexpr float WELL_WIDTH = 476;
+    constexpr float TEXT_LEFT = 96;
+    constexpr float VALUE_WIDTH = 116;
+    constexpr float MARGIN = 20;
     for (int i = 0; const Line& line : lines) {
         const Vec2 at(i % 2 == 0 ? -245 : 245, -198 - 116 * (i / 2));
-        Object& well = AddImage(panel, "line", "ui/panelInset", {at, {476, 104}, Anchor::TOP}).Owner();
-        AddImage(well, "icon", line.icon, {{54, 0}, {68, 68}, Anchor::LEFT});
-        AddText(well, line.key, {{-30, 0}, {216, 84}}, {34, Palette::CREAM, Align::start});
-        line.value = AddLabel(well, "value", {{-88, 0}, {136, 70}, Anchor::RIGHT}, {44, WHITE, Align::end});
+        Object& well = AddImage(panel, "line", "ui/panelInset", {at, {WELL_WIDTH, 104}, Anchor::TOP}).Owner();
+        AddImage(well, "icon", line.icon, {{50, 0}, {64, 64}, Anchor::LEFT});
+        const float nameWidth = WELL_WIDTH - TEXT_LEFT - MARGIN - (line.isWord ? 0 : VALUE_WIDTH + 12);
+        const Font nameFont{36, Palette::CREAM, Align::start};
+        if (line.isWord) {
+            AddText(well, line.key, {{TEXT_LEFT + nameWidth / 2, 22}, {nameWidth, 46}, Anchor::LEFT}, nameFont);
+            line.value = AddLabel(well, "value", {{TEXT_LEFT + nameWidth / 2, -24}, {nameWidth, 50}, Anchor::LEFT},
+                                  {40, WHITE, Align::start});
+        } else {
+            AddText(well, line.key, {{TEXT_LEFT + nameWidth / 2, 0}, {nameWidth, 92}, Anchor::LEFT}, nameFont);
+            line.value = AddLabel(well, "value", {{-MARGIN - VALUE_WIDTH / 2, 0}, {VALUE_WIDTH, 70}, Anchor::RIGHT},
+                                  {44, WHITE, Align::end});
+        }
         ++i;
     }
 }
@@ -69,7 +89,7 @@ void AddSettingPanel(const Stage& stage)
         panel, [&game] { game.CloseSettingPanel(); }, "closeSettingButton");
     AddButton(panel, "backToTitleButton", {{0, 130}, WIDE_BUTTON}, {"back-to-title", ButtonColor::plum, "ui/home"},
               [&game] { game.ReturnToTileScreen(); });
-    AddText(panel, "run-is-saved", {{0, 0}, {780, 90}}, {34, Palette::MUTED});
+    AddText(panel, "run-is-saved", {{0, 0}, {820, 100}}, {40, Palette::LIGHT_CREAM});
     // Lower than the button that opens this panel from the pause screen, so that a double tap ends no run.
     AddButton(panel, "giveUpButton", {{0, -210}, WIDE_BUTTON}, {"give-up", ButtonColor::red, "ui/flag"},
               [&game] { game.GiveUp(); });

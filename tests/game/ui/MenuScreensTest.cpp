@@ -33,6 +33,19 @@ protected:
         game->Wait(300ms);
     }
 
+    /// What the table shows on the same line as that name, to its right.
+    std::string ValueBeside(const std::string& name)
+    {
+        const auto labels = game->Texts();
+        const auto found = std::ranges::find(labels, name, &HeadlessGame::Label::text);
+        if (found == labels.end())
+            return "(no line " + name + ")";
+        for (const HeadlessGame::Label& label : labels)
+            if (std::abs(label.position.y - found->position.y) < 2 && label.position.x > found->position.x)
+                return label.text;
+        return "(no value)";
+    }
+
     void ScrollToTheEnd()
     {
         for (int i = 0; i < 12; ++i)
@@ -132,15 +145,18 @@ TEST_F(MenuScreensTest, StatisticsShowTheRecordsAndAResetNeedsConfirming)
         save.currentGameData = RunInFight({0});
     });
     Open("statisticsButton");
-    for (const char* line : {"Deaths : 7<br>", "Furthest level : 4 - 5<br>", "05<br><br>Enemies", "5% (3 / 56)"})
-        EXPECT_TRUE(game->Shows(line)) << line;
+    const std::vector<std::pair<std::string, std::string>> lines{
+        {"Deaths", "7"}, {"Furthest level", "4 - 5"}, {"Best time", "01:02:05"}, {"Achievements", "5% (3 / 56)"}};
+    for (const auto& [name, value] : lines)
+        EXPECT_EQ(ValueBeside(name), value) << name;
 
     Tap("resetButton");
     Tap("noButton");
-    EXPECT_TRUE(game->Shows("Deaths : 7"));
+    EXPECT_EQ(ValueBeside("Deaths"), "7");
     Tap("resetButton");
     Tap("yesButton");
-    EXPECT_TRUE(game->Shows("Best time : No win yet"));
+    EXPECT_EQ(ValueBeside("Deaths"), "0");
+    EXPECT_EQ(ValueBeside("Best time"), "No win yet");
 
     Boot();
     EXPECT_EQ(Saved().statsData.nbDeath, 0);

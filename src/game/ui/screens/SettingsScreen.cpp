@@ -6,6 +6,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/ports/Shell.h"
+#include "engine/ui/Button.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/Save.h"
@@ -30,7 +31,9 @@ void SettingsScreen::Show()
     stopwatchToggle->sprite = settings.showStopwatch ? toggleON : toggleOFF;
     for (int language = 0; language < Count(languageButtons); ++language) {
         const bool chosen = language == Locale::SelectedLocale();
-        languageButtons[language]->color = chosen ? languageColorON : languageColorOFF;
+        // The chosen one takes the shared look of a selected button, which needs its plate untinted.
+        languageButtons[language]->color = chosen ? WHITE : languageColorOFF;
+        languageButtons[language]->Owner().GetInParents<Button>()->SetSelected(chosen);
         languageButtons[language]->Owner().Find("chosen").SetActive(chosen);
     }
     shareMessage->SetText("");

@@ -3,6 +3,7 @@
 #include "engine/core/Lists.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "engine/ui/Button.h"
 #include "game/combat/hero/Skins.h"
 #include "game/core/GameManager.h"
 #include "game/core/Locale.h"
@@ -11,12 +12,6 @@
 #include <fmt/core.h>
 
 namespace qv {
-namespace {
-
-constexpr float UNCHOSEN_ALPHA = 0.5f;
-
-} // namespace
-
 void SkinScreenController::Init()
 {
     sortedSkins.clear();
@@ -40,8 +35,8 @@ void SkinScreenController::ClickOnDifficultyMode(int difficulty)
 {
     const bool normal = difficulty == Constants::DIFFICULTY_NORMAL;
     gameManager->difficultyMode = normal ? Constants::DIFFICULTY_NORMAL : Constants::DIFFICULTY_EASY;
-    easyModeCG->alpha = normal ? UNCHOSEN_ALPHA : 1;
-    normalModeCG->alpha = normal ? 1 : UNCHOSEN_ALPHA;
+    easyModeCG->Get<Button>()->SetSelected(!normal);
+    normalModeCG->Get<Button>()->SetSelected(normal);
 }
 
 void SkinScreenController::ClickOnStart()

@@ -16,16 +16,9 @@
 namespace qv {
 namespace {
 
-constexpr const char* BREAK = "<br>";
-
-template <class Value> std::string Line(std::string_view key, const Value& value)
+std::string Progress(int found, int total)
 {
-    return fmt::format("{} : {}<br>", Locale::GetString(key), value);
-}
-
-std::string Progress(std::string_view key, int found, int total)
-{
-    return "- " + Line(key, fmt::format("{} / {}", found, total));
+    return fmt::format("{} / {}", found, total);
 }
 
 } // namespace
@@ -44,20 +37,21 @@ void StatsScreenController::Update()
     const int unlocked = gameManager->achievementsScreen->CountUnlocked();
     const int total = Count(gameManager->achievementsScreen->achievementsKeyAndSprite);
 
-    std::string text = Line("time-played", Utils::FormatTime(Saved().timeData.timePlayed)) + BREAK;
-    text += Line("max-level-reached", gameManager->saveManager->GetMaxLevelReachedString()) + BREAK;
-    text += Line("deaths", stats.nbDeath) + Line("wins", stats.nbWin) + BREAK;
-    text += Line("best-time", bestTime) + BREAK;
-    text += Line("enemies-killed", stats.nbEnemiesKilled) + Line("boss-killed", stats.nbBossKilled) + BREAK;
-    text += Line("hero-level", stats.heroLevel) + Line("hero-xp", stats.heroXP) + BREAK;
-    text += Locale::GetString("collection-progression") + " :" + BREAK + BREAK;
-    text += Progress("grid-powers", Count(stats.powersFoundCatalogIndex), Count(Powers::catalog));
-    text += Progress("passive-items", Count(stats.passiveItemsFoundCatalogIndex), Count(PassiveItems::catalog));
-    text += Progress("scrolls", Count(stats.unlockedPowers), Powers::CountUnlockable());
-    text += Progress("enemies", Count(stats.enemiesFoundCatalogIndex), Count(Enemies::catalog)) + BREAK;
-    text += fmt::format("{} : {}% ({} / {})", Locale::GetString("achievements"), RoundToInt(unlocked * 100.0f / total),
-                        unlocked, total);
-    statsText->SetText(text);
+    const auto show = [this](const char* key, const auto& value) { values.at(key)->SetText(fmt::format("{}", value)); };
+    show("time-played", Utils::FormatTime(Saved().timeData.timePlayed));
+    show("max-level-reached", gameManager->saveManager->GetMaxLevelReachedString());
+    show("deaths", stats.nbDeath);
+    show("wins", stats.nbWin);
+    show("best-time", bestTime);
+    show("enemies-killed", stats.nbEnemiesKilled);
+    show("boss-killed", stats.nbBossKilled);
+    show("hero-level", stats.heroLevel);
+    show("hero-xp", stats.heroXP);
+    show("grid-powers", Progress(Count(stats.powersFoundCatalogIndex), Count(Powers::catalog)));
+    show("passive-items", Progress(Count(stats.passiveItemsFoundCatalogIndex), Count(PassiveItems::catalog)));
+    show("scrolls", Progress(Count(stats.unlockedPowers), Powers::CountUnlockable()));
+    show("enemies", Progress(Count(stats.enemiesFoundCatalogIndex), Count(Enemies::catalog)));
+    show("achievements", fmt::format("{}% ({} / {})", RoundToInt(unlocked * 100.0f / total), unlocked, total));
 }
 
 } // namespace qv

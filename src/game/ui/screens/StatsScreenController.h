@@ -2,6 +2,9 @@
 
 #include "game/core/GameComponent.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace qv {
 
 class Text;
@@ -9,7 +12,8 @@ class Text;
 /// The player's lifetime statistics, and the way to start over.
 class StatsScreenController : public GameComponent {
 public:
-    Handle<Text> statsText;
+    /// The value column of the table, by the key of each line's name.
+    std::unordered_map<std::string, Handle<Text>> values;
     Handle<Object> resetConfirmPopup;
 
     void OpenPopup() { resetConfirmPopup->SetActive(true); }

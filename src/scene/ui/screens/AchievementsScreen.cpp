@@ -16,8 +16,9 @@ AchievementController& AddRow(Object& parent)
     row.icon = AddImage(object, "icon", "achievements/secret", {{116, 0}, {164, 164}, Anchor::LEFT});
     row.title = AddText(object, "secret-achievement", {{40, 52}, {640, 64}}, {46, Palette::GOLD, Align::start});
     row.description =
-        AddText(object, "secret-achievement-text", {{40, -34}, {640, 104}}, {36, Palette::CREAM, Align::start});
-    row.number = AddLabel(object, "number", {{-78, 56}, {96, 50}, Anchor::RIGHT}, {34, Palette::MUTED, Align::end});
+        AddText(object, "secret-achievement-text", {{40, -34}, {640, 104}}, {38, Palette::CREAM, Align::start});
+    row.number =
+        AddLabel(object, "number", {{-92, 56}, {120, 54}, Anchor::RIGHT}, {40, Palette::LIGHT_CREAM, Align::end});
     row.checkMark = AddImage(object, "checkMark", "fx/success", {{-74, -30}, {84, 84}, Anchor::RIGHT}).Owner();
     return row;
 }

@@ -43,12 +43,13 @@ void BuildCollectionScreen(const Stage& stage)
     Object& sheet = AddPanel(body, "sheet", {{0, -65}, SHEET_SIZE});
     for (int number = 1; const Tab& tab : tabs) {
         Object& face =
-            *AddBareButton(tabRow, tab.key + "-tab", {{(number - 2.5f) * 244, 0}, {238, 130}}, [&screen, number] {
+            *AddBareButton(tabRow, tab.key + "-tab", {{(number - 2.5f) * 254, 0}, {250, 130}}, [&screen, number] {
                  screen.SwitchPanel(number);
              }).face;
         AddImage(face, "plate", "ui/tab", Box::Fill(), Palette::LIGHT_PLUM);
         tab.highlight = AddImage(face, "highlight", "ui/tab", Box::Fill(), Palette::GOLD).Owner();
-        AddText(face, tab.key, {{0, 6}, {206, 90}}, {40});
+        // All tabs share one size and nearly the whole plate, so that a long name shrinks as little as it can.
+        AddText(face, tab.key, {{0, 6}, {238, 96}}, {38});
         tab.panel = AddBox(sheet, tab.key, {{0, 0}, SHEET_SIZE / GRID_SCALE});
         tab.panel->scale = Vec2(GRID_SCALE);
         ++number;

@@ -57,8 +57,9 @@ void BuildCreditScreen(const Stage& stage)
         for (const Credit& credit : section.credits) {
             Button& button = AddButton(page, "linkButton", nextBox(150), {},
                                        [&screen, link = credit.link] { screen.OpenLink(link); });
-            AddLabel(*button.face, "name", {{0, 28}, {840, 60}}, {46}).SetText(credit.name);
-            AddLabel(*button.face, "licence", {{0, -26}, {840, 48}}, {34, Palette::MUTED}).SetText(credit.licence);
+            AddLabel(*button.face, "name", {{0, 30}, {840, 60}}, {46}).SetText(credit.name);
+            AddLabel(*button.face, "licence", {{0, -28}, {840, 52}}, {40, Palette::LIGHT_CREAM})
+                .SetText(credit.licence);
         }
     }
     page.size.y += 60;

@@ -9,7 +9,7 @@ namespace {
 Object& AddKillRow(Object& parent)
 {
     Object& row = AddImage(parent, "EnemyKilledXPReward", "ui/panelInset", {{0, 0}, {820, 164}}).Owner();
-    AddIcon(row, "picture", {{150, 0}, {56, 56}, Anchor::LEFT});
+    AddIcon(row, "picture", {{150, 0}, {136, 136}, Anchor::LEFT});
     AddLabel(row, "count", {{-20, 0}, {140, 90}}, {56, Palette::CREAM, Align::start});
     AddLabel(row, "reward", {{-210, 0}, {350, 90}, Anchor::RIGHT}, {56, Palette::GOLD, Align::end});
     return row;
@@ -34,7 +34,7 @@ void AddLevelBar(GameOverScreenController& screen, Object& page)
     screen.XPBar = AddBar(block, "XPBar", box, Palette::BLUE).fill;
     screen.XPBarExplode = AddImage(block, "XPBarExplode", "ui/pill", box).Owner();
     screen.levelText = AddLabel(block, "levelText", {{0, 90}, {820, 70}}, {54});
-    screen.newSkillPoint = AddText(block, "new-skill-point", {{0, -72}, {820, 64}}, {46, Palette::GOLD});
+    screen.newSkillPoint = AddText(block, "new-skill-point", {{0, -76}, {820, 70}}, {50, Palette::GOLD});
 }
 
 } // namespace

@@ -3,6 +3,11 @@
 #include "scene/kit/Frames.h"
 
 namespace qv {
+namespace {
+
+constexpr float DIFFICULTY_FONT_SIZE = 46;
+
+} // namespace
 
 void BuildSkinScreen(const Stage& stage)
 {
@@ -20,14 +25,16 @@ void BuildSkinScreen(const Stage& stage)
 
     Object& well = AddImage(body, "well", "ui/panelInset", {{0, -300}, {960, 330}}).Owner();
     AddText(well, "difficulty", {{0, 95}, {800, 70}}, {48});
-    screen.easyModeCG =
-        AddButton(well, "easyModeCG", {{-225, -45}, {420, 140}}, {"easy", ButtonColor::green, "ui/easy"}, [&screen] {
-            screen.ClickOnDifficultyMode(Constants::DIFFICULTY_EASY);
-        }).Owner();
-    screen.normalModeCG =
-        AddButton(well, "normalModeCG", {{225, -45}, {420, 140}}, {"normal", ButtonColor::red, "ui/normal"}, [&screen] {
-            screen.ClickOnDifficultyMode(Constants::DIFFICULTY_NORMAL);
-        }).Owner();
+    Button& easy = AddButton(well, "easyModeCG", {{-228, -45}, {430, 140}}, {"easy", ButtonColor::green, "ui/easy"},
+                             [&screen] { screen.ClickOnDifficultyMode(Constants::DIFFICULTY_EASY); });
+    Button& normal =
+        AddButton(well, "normalModeCG", {{228, -45}, {430, 140}}, {"normal", ButtonColor::red, "ui/normal"},
+                  [&screen] { screen.ClickOnDifficultyMode(Constants::DIFFICULTY_NORMAL); });
+    // A pair of choices reads as one when both labels are one size, small enough for the longer names.
+    for (Button* button : {&easy, &normal})
+        LabelOf(*button).style.fontSize = DIFFICULTY_FONT_SIZE;
+    screen.easyModeCG = easy.Owner();
+    screen.normalModeCG = normal.Owner();
 
     AddButton(body, "startButton", {{0, -640}, {700, 170}}, {"start", ButtonColor::gold},
               [&screen] { screen.ClickOnStart(); });

@@ -13,10 +13,7 @@ constexpr float ROW_PITCH = 134;
 /// The buttons hang from the top of their group, which lies below the screen when the intro begins.
 void AddMenu(GameManager& game, Object& group)
 {
-    // A disabled button is translucent, and the lava behind this one would drown its label.
-    const Box continueBox{{0, -75}, {700, 146}};
-    AddImage(group, "backing", "ui/buttonWhite", continueBox, Palette::INK);
-    game.continueButton = AddButton(group, "continueButton", continueBox, {"continue", ButtonColor::green},
+    game.continueButton = AddButton(group, "continueButton", {{0, -75}, {700, 146}}, {"continue", ButtonColor::green},
                                     [&game] { game.ContinueGame(false); });
     AddButton(group, "newGameButton", {{0, -237}, {700, 146}}, {"new-game", ButtonColor::gold},
               [&game] { game.ClickOnNewGame(); });
@@ -76,7 +73,7 @@ void BuildTitleScreen(const Stage& stage)
     AddMenu(game, *game.titleButtons);
     AddCornerButtons(game, screen);
     game.versionNumber = AddLabel(screen, "versionNumber", {{-140, 44}, {220, 50}, Anchor::BOTTOM_RIGHT},
-                                  {34, Palette::MUTED, Align::end});
+                                  {36, Palette::MUTED, Align::end});
 
     game.eraseCurrentGameConfirm = AddQuestion(
         stage.popups, "eraseCurrentGameConfirm", "erase-run-text", {"new-game", ButtonColor::red},

@@ -1,0 +1,125 @@
+#include "engine/draw/Image.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "game/ui/ItemPanelController.h"
+#include "game/ui/common/SlidingPanel.h"
+#include "game/ui/screens/GameOverScreenController.h"
+#include "game/ui/screens/SkinScreenController.h"
+#include "scene/kit/Widgets.h"
+#include "support/GameTest.h"
+
+namespace qv {
+namespace {
+
+constexpr int SLIME = 0;
+constexpr int BAT = 1;
+constexpr int CYCLOPS = 5;
+constexpr int RED_DRAGON = 38;
+
+class ScreenLayoutTest : public GameTest {
+protected:
+    /// What tells a player the state of a plate button at a glance.
+    struct Look {
+        std::string plate;
+        bool ringed;
+        float contentAlpha;
+        bool operator==(const Look&) const = default;
+    };
+
+    static Look LookOf(const Button& button)
+    {
+        const Object& face = *button.face;
+        return {face.Get<Image>()->sprite.Name(), face.Find("ring").IsActive(), LabelOf(button).Owner().alpha};
+    }
+
+    Rect TappableRect(std::string_view name)
+    {
+        for (const HeadlessGame::Tappable& tappable : game->Objects())
+            if (tappable.object->name == name)
+                return tappable.object->WorldRect();
+        ADD_FAILURE() << name << " cannot be tapped";
+        return {};
+    }
+};
+
+TEST_F(ScreenLayoutTest, DisabledSelectedAndAvailableButtonsLookApart)
+{
+    Boot();
+    const Look disabled = LookOf(*Game().continueButton);
+    const Look available = LookOf(*Game().titleButtons->Find("newGameButton").Get<Button>());
+    EXPECT_EQ(disabled.plate, "ui/buttonGrey");
+    EXPECT_LT(disabled.contentAlpha, 1);
+    EXPECT_FALSE(available.ringed);
+    game->Tap("continueButton");
+    game->Wait(1s);
+    EXPECT_TRUE(Game().TitleScreen->IsActive());
+
+    game->Tap("newGameButton");
+    game->Wait(500ms);
+    const Button& easy = *Game().skinScreen->easyModeCG->Get<Button>();
+    const Button& normal = *Game().skinScreen->normalModeCG->Get<Button>();
+    for (const bool chooseEasy : {true, false, true}) {
+        game->Tap(chooseEasy ? "easyModeCG" : "normalModeCG");
+        game->Wait(300ms);
+        const Look chosen = LookOf(chooseEasy ? easy : normal);
+        const Look other = LookOf(chooseEasy ? normal : easy);
+        EXPECT_TRUE(chosen.ringed);
+        EXPECT_FALSE(other.ringed);
+        // The difficulty not chosen is as live as any button: its own colour, nothing dimmed.
+        EXPECT_NE(other.plate, disabled.plate);
+        EXPECT_NE(other.plate, chosen.plate);
+        EXPECT_EQ(other.contentAlpha, 1);
+        EXPECT_NE(chosen, disabled);
+    }
+    EXPECT_EQ(Game().difficultyMode, Constants::DIFFICULTY_EASY);
+}
+
+TEST_F(ScreenLayoutTest, EveryKilledEnemysPictureFillsItsOwnRow)
+{
+    CurrentGameData run = RunInFight({SLIME});
+    run.enemiesKilledCatalogIndex = {SLIME, BAT, CYCLOPS, RED_DRAGON};
+    Enter(run);
+    game->Tap("pauseButton");
+    game->Tap("pauseSettingButton");
+    game->Wait(300ms);
+    game->Tap("giveUpButton");
+    ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("noDoubleXPButton"); }));
+
+    const auto rows = Game().gameOverScreen->enemiesKilledList->Children();
+    ASSERT_EQ(rows.size(), 4);
+    for (const Object* row : rows) {
+        const Rect own = row->WorldRect();
+        const Object& box = row->Find("picture");
+        const Sprite sprite = box.Get<Image>()->sprite;
+        SCOPED_TRACE(sprite.Name());
+        // The picture keeps its shape inside its box.
+        const Vec2 fit = box.WorldRect().Size() / sprite.Size();
+        const Rect drawn = Rect::Centered(box.WorldRect().Center(), sprite.Size() * glm::min(fit.x, fit.y));
+        EXPECT_TRUE(own.Contains(drawn.min) && own.Contains(drawn.max));
+        EXPECT_GT(glm::max(drawn.Size().x, drawn.Size().y), 0.75f * own.Size().y);
+    }
+}
+
+TEST_F(ScreenLayoutTest, TheItemPanelAndItsCloseButtonKeepClearOfThePauseButton)
+{
+    for (const Vec2 size : {Vec2(1080, 1920), Vec2(1080, 2400), Vec2(1200, 1600)}) {
+        SCOPED_TRACE(size.y);
+        options.size = size;
+        Enter(RunInFight({SLIME}));
+        WinFight();
+        game->Tap("power1");
+        game->Wait(500ms);
+        ASSERT_TRUE(Game().itemPanel->slider->IsOpen());
+
+        const Rect pause = TappableRect("pauseButton");
+        EXPECT_FALSE(TappableRect("closeButton").Intersects(pause));
+        EXPECT_FALSE(Game().itemPanel->Owner().Find("panel").WorldRect().Intersects(pause));
+        game->Tap("closeButton");
+        game->Wait(500ms);
+        EXPECT_FALSE(Game().itemPanel->slider->IsOpen());
+        EXPECT_FALSE(Game().pauseScreen->IsActive());
+    }
+}
+
+} // namespace
+} // namespace qv
