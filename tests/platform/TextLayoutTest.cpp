@@ -58,6 +58,36 @@ TEST_F(TextLayoutTest, LinesBreakWhereEachScriptAllows)
     }
 }
 
+TEST_F(TextLayoutTest, ChineseAndJapaneseParagraphsLeaveNoCharacterAloneOnTheirLastLine)
+{
+    struct Case {
+        std::string text;
+        float width;
+        Lines lines;
+    };
+    const std::vector<Case> cases{
+        // One to three characters left over: the lines even out.
+        {"一二三四五六七", 6.5f, {"一二三四", "五六七"}},
+        {"あいうえおかきくけ。", 8.5f, {"あいうえお", "かきくけ。"}},
+        {"一二三四五六七八九十一二三四", 6.5f, {"一二三四五", "六七八九十", "一二三四"}},
+        {"一二三四五 六七", 6.5f, {"一二三四", "五六七"}},
+        // Each paragraph on its own.
+        {"一二三四五六七<br>一二三四五", 6.5f, {"一二三四", "五六七", "一二三四五"}},
+        // A closing mark still never starts a line.
+        {"あいうえおかきくけこ。", 10.5f, {"あいうえおか", "きくけこ。"}},
+        {"一二三四五，六七", 5.5f, {"一二三四", "五，六七"}},
+        // A longer last line keeps the breaks, and so do the other languages.
+        {"一二三四五六七八九十", 6.5f, {"一二三四五六", "七八九十"}},
+        {"a sword and a bow", 7.5f, {"aswordanda", "bow"}},
+        {"가나다 라마바 사", 6.5f, {"가나다라마바", "사"}},
+    };
+    for (const auto& [text, width, lines] : cases) {
+        const TextLayout layout = Lay(text, {width, 10});
+        EXPECT_EQ(LinesOf(layout), lines) << text;
+        EXPECT_EQ(layout.scale, 1) << text;
+    }
+}
+
 TEST_F(TextLayoutTest, ATextShrinksToFitBeforeAWordIsBroken)
 {
     const Rect box{Vec2(0), {6, 2.5f}};

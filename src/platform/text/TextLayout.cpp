@@ -5,6 +5,7 @@
 #include <linebreak.h>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace qv {
@@ -18,6 +19,10 @@ constexpr float SHRINK_STEP = 0.97f;
 /// Words are broken only in a text that would otherwise shrink further than this.
 constexpr float SMALLEST_UNBROKEN_SCALE = 0.4f;
 constexpr float SMALLEST_SCALE = 0.1f;
+/// A paragraph's last line of this many characters or fewer looks stranded in Chinese and Japanese.
+constexpr size_t SHORT_LAST_LINE = 3;
+/// Halvings of the width in the search for the narrowest that keeps the lines; far finer than a pixel.
+constexpr int BALANCING_STEPS = 16;
 
 struct Letter {
     char32_t character;
@@ -104,6 +109,59 @@ std::vector<Line> Wrap(std::span<const Letter> letters, float width, bool mayBre
     return lines;
 }
 
+/// Ideographs and kana, which only Chinese and Japanese write.
+bool IsHanOrKana(char32_t character)
+{
+    return (character >= U'\u3040' && character <= U'\u30ff') || (character >= U'\u3400' && character <= U'\u9fff') ||
+           (character >= U'\uf900' && character <= U'\ufaff') ||
+           (character >= U'\U00020000' && character <= U'\U0003ffff');
+}
+
+size_t PrintedCount(const Line& line)
+{
+    return static_cast<size_t>(
+        std::ranges::count_if(line.letters, [](const Letter& letter) { return letter.character > U' '; }));
+}
+
+/// Filling each line in turn may leave a character or two alone at the end of a paragraph, which looks
+/// stranded where nothing but the width decides the breaks. Such a paragraph takes the narrowest width
+/// that keeps its number of lines. It still breaks only where the script allows, so closing marks stay
+/// off the start of a line.
+std::vector<Line> WrapEvenly(std::span<const Letter> paragraph, float width, bool mayBreakWords)
+{
+    std::vector<Line> lines = Wrap(paragraph, width, mayBreakWords);
+    if (lines.size() < 2 || PrintedCount(lines.back()) > SHORT_LAST_LINE)
+        return lines;
+    // No narrower width gives fewer lines, so the search only has to keep their number.
+    float narrow = 0;
+    float wide = width;
+    for (int step = 0; step < BALANCING_STEPS; ++step) {
+        const float middle = (narrow + wide) / 2;
+        (Wrap(paragraph, middle, mayBreakWords).size() <= lines.size() ? wide : narrow) = middle;
+    }
+    return Wrap(paragraph, wide, mayBreakWords);
+}
+
+bool IsChineseOrJapanese(std::span<const Letter> letters)
+{
+    const auto isHanOrKana = [](const Letter& letter) { return IsHanOrKana(letter.character); };
+    const auto isHangul = [](const Letter& letter) { return IsHangul(letter.character); };
+    return std::ranges::any_of(letters, isHanOrKana) && std::ranges::none_of(letters, isHangul);
+}
+
+/// Each paragraph on its own, as the lines of one never move into another.
+std::vector<Line> WrapParagraphsEvenly(std::span<const Letter> letters, float width, bool mayBreakWords)
+{
+    std::vector<Line> lines;
+    while (!letters.empty()) {
+        const auto breakAt = std::ranges::find(letters, U'\n', &Letter::character);
+        const size_t length = breakAt == letters.end() ? letters.size() : (breakAt - letters.begin()) + 1;
+        std::ranges::move(WrapEvenly(letters.first(length), width, mayBreakWords), std::back_inserter(lines));
+        letters = letters.subspan(length);
+    }
+    return lines;
+}
+
 float HeightOf(const std::vector<Line>& lines)
 {
     return 1 + (static_cast<float>(lines.size()) - 1) * LINE_PITCH;
@@ -116,11 +174,16 @@ std::pair<std::vector<Line>, float> Fit(std::span<const Letter> letters, Vec2 bo
         return {Wrap(letters, std::numeric_limits<float>::max(), false), 1};
     for (float scale = 1;; scale *= SHRINK_STEP) {
         const Vec2 room = box / scale;
-        auto lines = Wrap(letters, room.x, scale < SMALLEST_UNBROKEN_SCALE);
+        const bool mayBreakWords = scale < SMALLEST_UNBROKEN_SCALE;
+        auto lines = Wrap(letters, room.x, mayBreakWords);
         const bool fits = (room.y <= 0 || HeightOf(lines) <= room.y) &&
                           std::ranges::all_of(lines, [room](const Line& line) { return line.width <= room.x; });
-        if (fits || scale < SMALLEST_SCALE)
-            return {std::move(lines), scale};
+        if (!fits && scale >= SMALLEST_SCALE)
+            continue;
+        // Only Chinese and Japanese are evened out; the other languages keep these breaks.
+        if (IsChineseOrJapanese(letters))
+            lines = WrapParagraphsEvenly(letters, room.x, mayBreakWords);
+        return {std::move(lines), scale};
     }
 }
 

@@ -43,10 +43,10 @@ void BuildAiming(const Stage& stage)
     game.zoneAttackControl = AddControl(stage.roomContainer, "zoneAttackControl", "fx/aimZone", {0, 0},
                                         Collider::Ellipse(Sprite("fx/aimZone").WorldSize(), 16));
 
-    Object& area = AddBox(game.combatModeContainer->Owner(), "resolvePowerArea");
+    Object& area = AddBox(game.combatModeContainer->Owner().Find("dock"), "resolvePowerArea");
     game.resolvePowerArea = area;
     game.locationSelectionArea =
-        AddPointerArea(area, "locationSelectionArea", {{0, 77}, {CANVAS_WIDTH, MAX_CANVAS_HEIGHT / 2}});
+        AddPointerArea(area, "locationSelectionArea", {{0, 77}, {CANVAS_WIDTH, MAX_CANVAS_HEIGHT}});
     game.locationSelectionArea->pivot = Anchor::BOTTOM;
     game.locationSelectionArea->Add<LocationSelectionAreaController>();
 

@@ -14,7 +14,7 @@ constexpr float FRAME_SIDE = 888;
 constexpr float GRID_SIDE = 864;
 constexpr float CELL_SIDE = GRID_SIDE / Constants::GRID_SIZE;
 constexpr Vec2 TILE_INSET{5};
-/// Anchored a quarter of the way up, the board stays centred below the hero's bars on every screen.
+/// Anchored a quarter of the way up the panel's dock, which keeps the layout of the shortest screen.
 constexpr Box FRAME_BOX{{0, -29}, Vec2(FRAME_SIDE), {0.5f, 0.25f}};
 constexpr std::array TILE_COLORS{Color::Rgb(0x46334d), Color::Rgb(0x3c2a43)};
 
@@ -88,7 +88,8 @@ void BuildBoard(const Stage& stage)
     auto& grid = stage.systems.AddChild("gridController").Add<GridController>();
     game.gridController = grid;
 
-    Object& frame = AddImage(game.combatModeContainer->Owner(), "board", "ui/boardFrame", FRAME_BOX).Owner();
+    Object& frame =
+        AddImage(game.combatModeContainer->Owner().Find("dock"), "board", "ui/boardFrame", FRAME_BOX).Owner();
     grid.gridArea = AddBox(frame, "gridArea", {Vec2(0), Vec2(GRID_SIDE)});
     grid.gridArea->clipsChildren = true;
     AddTiles(*grid.gridArea);

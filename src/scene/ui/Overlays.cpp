@@ -3,6 +3,7 @@
 #include "game/ui/hud/ClockController.h"
 #include "scene/Builders.h"
 #include "scene/kit/Widgets.h"
+#include "scene/ui/hud/PanelDock.h"
 
 namespace qv {
 namespace {
@@ -11,6 +12,7 @@ DamagePopUpController& AddDamagePopUp(Object& parent)
 {
     auto& popUp = parent.AddChild("DamagePopUp").Add<DamagePopUpController>();
     popUp.timeToLive = 1.5f;
+    popUp.speechPlate = AddImage(popUp.Owner(), "speechPlate", "ui/speechPlate", {});
     popUp.popUpUIText = AddLabel(popUp.Owner(), "popUpUIText", {{0, 0}, {760, 300}});
     return popUp;
 }
@@ -33,7 +35,8 @@ void AddBlackScreen(const Stage& stage)
 
 void AddBite(const Stage& stage)
 {
-    Object& bite = AddBox(stage.effects, "biteEffect", {{0, 300}});
+    // Around the hero, who comes down with the panels on a taller screen.
+    Object& bite = AddBox(AddPanelDock(stage.effects, "biteDock"), "biteEffect", {{0, 300}});
     stage.game.biteEffect = bite;
     for (const auto& [name, side] : {std::pair("biteLeft", -1), std::pair("biteRight", 1)})
         AddImage(AddBox(bite, name, {}), "jaw", std::string("fx/") + name, {{side * 170, 0}, {420, 720}});

@@ -9,6 +9,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Locale.h"
+#include "game/core/TallScreen.h"
 #include "game/dungeon/RoomsManager.h"
 #include "game/ui/common/SlidingPanel.h"
 #include "game/ui/popups/TutoDialogController.h"
@@ -21,8 +22,8 @@ namespace {
 void SlideRoom(Object& roomContainer, int mode)
 {
     Tween::Cancel(roomContainer);
-    Tween::MoveY(roomContainer, mode == Constants::MODE_COMBAT ? Constants::ROOM_POS_COMBAT : Constants::ROOM_POS_CHILL,
-                 0.5f);
+    const float rest = mode == Constants::MODE_COMBAT ? Constants::ROOM_POS_COMBAT : Constants::ROOM_POS_CHILL;
+    Tween::MoveY(roomContainer, TallScreen::RoomRest(rest, CanvasSize().y), 0.5f);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/async/Tween.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/scene/Camera.h"
 #include "game/core/GameManager.h"
@@ -14,6 +15,32 @@ namespace qv {
 namespace {
 
 constexpr float POP_SECONDS = 0.6f;
+constexpr float FADE_DELAY = 0.5f;
+constexpr float FADE_SECONDS = 1;
+
+/// The width that a spoken line wraps at, in canvas units. The room around it on its plate and the pitch of its
+/// lines are in ems.
+constexpr float SPEECH_WIDTH = 760;
+constexpr Vec2 PLATE_MARGIN{0.55f, 0.32f};
+constexpr float LINE_PITCH = 1.2f;
+constexpr Color PLATE_COLOR = Color::Rgb(0x24182b).WithAlpha(0.62f);
+
+/// About how wide a text is, in ems: the plate only has to take it in, as its edge is soft. Chinese and
+/// Japanese characters and full-width forms are an em each, the rest a little over half of one.
+float EstimatedEms(std::string_view text)
+{
+    float ems = 0;
+    for (const char byte : text) {
+        const auto lead = static_cast<unsigned char>(byte);
+        if ((lead & 0xC0) == 0x80)
+            continue;
+        if (lead >= 0xE3 && lead <= 0xEF)
+            ems += 1;
+        else
+            ems += lead == ' ' ? 0.26f : 0.52f;
+    }
+    return ems;
+}
 
 } // namespace
 
@@ -38,7 +65,30 @@ void DamagePopUpController::Init(std::string_view text, Vec2 position, Color col
         const auto resize = [&label](float size) { label.style.fontSize = std::trunc(size); };
         Tween::Value(label, 0, fontSize, POP_SECONDS, resize).SetEase(Ease::outBack);
     }
-    Tween::Tint(label, color, color.WithAlpha(0), 1).SetDelay(0.5f);
+    if (!popping)
+        SetUpPlate(text, fontSize);
+    else if (speechPlate)
+        speechPlate->Owner().SetActive(false);
+    Tween::Tint(label, color, color.WithAlpha(0), FADE_SECONDS).SetDelay(FADE_DELAY);
+}
+
+void DamagePopUpController::SetUpPlate(std::string_view text, int fontSize)
+{
+    const auto size = static_cast<float>(fontSize);
+    const float width = EstimatedEms(text) * size;
+    const float lines = std::max(1.0f, std::ceil(width / SPEECH_WIDTH));
+    const Vec2 textSize{std::min(width, SPEECH_WIDTH), (1 + (lines - 1) * LINE_PITCH) * size};
+    const Vec2 plateSize = textSize + 2.0f * PLATE_MARGIN * size;
+
+    // The line stands on its point, so that more lines grow upwards, away from the speaker's head.
+    Owner().position.y += plateSize.y / 2;
+    if (!speechPlate)
+        return;
+    Object& plate = speechPlate->Owner();
+    plate.SetActive(true);
+    plate.size = plateSize;
+    speechPlate->color = PLATE_COLOR;
+    Tween::Tint(*speechPlate, PLATE_COLOR, PLATE_COLOR.WithAlpha(0), FADE_SECONDS).SetDelay(FADE_DELAY);
 }
 
 void DamagePopUpController::Update()

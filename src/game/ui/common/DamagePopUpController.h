@@ -8,6 +8,7 @@
 namespace qv {
 
 class GameManager;
+class Image;
 class Text;
 
 /// A floating text: a damage number or a spoken line. It fades and removes itself.
@@ -21,13 +22,17 @@ public:
 
     float timeToLive = 1;
     Handle<Text> popUpUIText;
+    /// Behind a spoken line only, so that it reads over busy ground; damage numbers go without.
+    Handle<Image> speechPlate;
 
-    /// `position` is a screen point. A popping text grows from nothing while it jumps up and sideways.
+    /// `position` is a screen point. A popping text grows from nothing while it jumps up and sideways; any
+    /// other is a spoken line, which stands on that point, on a plate.
     void Init(std::string_view text, Vec2 position, Color color = WHITE, int fontSize = DAMAGE_FONT_SIZE,
               bool popping = true);
 
 private:
     void Update() override;
+    void SetUpPlate(std::string_view text, int fontSize);
 
     float timeElapsed = 0;
 };

@@ -8,6 +8,7 @@
 #include "game/ui/hud/Counters.h"
 #include "scene/Builders.h"
 #include "scene/kit/Gauges.h"
+#include "scene/ui/hud/PanelDock.h"
 
 #include <fmt/core.h>
 
@@ -55,12 +56,13 @@ void AddPowerSlots(Object& strip)
 SlidingPanel& AddBottomPanel(const Stage& stage, std::string name, float top)
 {
     Object& container = AddBox(stage.hud, std::move(name));
-    Image& background = AddImage(container, "background", "ui/bottomPanel",
-                                 {{0, top}, {CANVAS_WIDTH, top + MAX_CANVAS_HEIGHT / 2 + 60}});
+    Object& dock = AddPanelDock(container);
+    Image& background =
+        AddImage(dock, "background", "ui/bottomPanel", {{0, top}, {CANVAS_WIDTH, top + MAX_CANVAS_HEIGHT / 2 + 60}});
     background.Owner().pivot = Anchor::TOP;
     background.catchesPointer = true;
 
-    Object& strip = AddBox(container, "strip", {{0, top}});
+    Object& strip = AddBox(dock, "strip", {{0, top}});
     AddHealthAndArmor(strip);
     AddPowerSlots(strip);
     strip.Add<RoomCounterController>().roomCounterUIText =
@@ -68,13 +70,13 @@ SlidingPanel& AddBottomPanel(const Stage& stage, std::string name, float top)
     return container.Add<SlidingPanel>(SlidingPanel::BOTTOM_PANEL);
 }
 
-void FillChillPanel(GameManager& game, Object& container)
+void FillChillPanel(GameManager& game, Object& dock)
 {
     constexpr int COLUMNS = 9;
     constexpr int ROWS = 3;
     constexpr float PITCH = 110;
 
-    Object& well = AddImage(container, "items", "ui/panelInset", {{0, CHILL_PANEL_TOP - 335}, {1030, 360}}).Owner();
+    Object& well = AddImage(dock, "items", "ui/panelInset", {{0, CHILL_PANEL_TOP - 335}, {1030, 360}}).Owner();
     auto& list = well.Add<PassiveItemsListController>();
     for (int i = 0; i < COLUMNS * ROWS; ++i) {
         const Box box{Vec2(i % COLUMNS - COLUMNS / 2, ROWS / 2 - i / COLUMNS) * PITCH, {100, 100}};
@@ -82,23 +84,32 @@ void FillChillPanel(GameManager& game, Object& container)
         list.slots.emplace_back(AddIcon(well, fmt::format("item{}", i + 1), box));
         MakeOpenItemPanel(*list.slots.back());
     }
-    AddButton(container, "statsButton", {{-262, CHILL_PANEL_TOP - 610}, {500, 130}},
+    AddButton(dock, "statsButton", {{-262, CHILL_PANEL_TOP - 610}, {500, 130}},
               {"hero-stats", ButtonColor::plum, "ui/stats"}, [&game] { game.OpenStatsPanel(); });
-    AddButton(container, "settingButton", {{262, CHILL_PANEL_TOP - 610}, {500, 130}},
+    AddButton(dock, "settingButton", {{262, CHILL_PANEL_TOP - 610}, {500, 130}},
               {"settings", ButtonColor::plum, "ui/gear"}, [&game] { game.OpenSettingPanel(); });
+}
+
+/// Puts an amount on a solid plate, so that it reads over whatever the room puts behind it.
+Text& OnPlate(Text& amount)
+{
+    Image& plate = *amount.Owner().Parent()->Get<Image>();
+    plate.sprite = Sprite("ui/hudPlate");
+    plate.color = WHITE;
+    return amount;
 }
 
 template <class Counter> void AddCounter(Object& hud, const std::string& resource, int row)
 {
-    Text& label =
-        AddAmount(hud, resource + "Counter", "ui/" + resource, {{92, -170 - 70 * row}, {160, 58}, Anchor::TOP_LEFT});
+    Text& label = OnPlate(
+        AddAmount(hud, resource + "Counter", "ui/" + resource, {{92, -170 - 70 * row}, {160, 58}, Anchor::TOP_LEFT}));
     label.Owner().Add<Counter>(label);
 }
 
 template <class Badge> void AddBadge(Object& hud, const std::string& picture, int place)
 {
-    Text& label =
-        AddAmount(hud, picture, "ui/" + picture, {{96, COMBAT_PANEL_TOP + 50 + 73 * place}, {168, 60}, Anchor::LEFT});
+    Text& label = OnPlate(
+        AddAmount(hud, picture, "ui/" + picture, {{107, COMBAT_PANEL_TOP + 50 + 73 * place}, {190, 66}, Anchor::LEFT}));
     label.Owner().Parent()->Add<Badge>().buffUIText = label;
 }
 
@@ -113,14 +124,16 @@ void BuildHud(const Stage& stage)
     AddCounter<MetalCounterController>(inRoom, "metal", 1);
     AddCounter<HerbsCounterController>(inRoom, "herb", 2);
     AddCounter<FishCounterController>(inRoom, "fish", 3);
-    AddBadge<DodgeBarController>(inRoom, "buffDodge", 0);
-    AddBadge<DamageBuffController>(inRoom, "buffDamage", 1);
-    AddBadge<DefenseBuffController>(inRoom, "buffDefense", 2);
+    // The badges stand on the combat panel's strip.
+    Object& overPanels = AddPanelDock(inRoom);
+    AddBadge<DodgeBarController>(overPanels, "buffDodge", 0);
+    AddBadge<DamageBuffController>(overPanels, "buffDamage", 1);
+    AddBadge<DefenseBuffController>(overPanels, "buffDefense", 2);
     AddIconButton(inRoom, "pauseButton", {{-76, -190}, {108, 108}, Anchor::TOP_RIGHT}, "ui/pause",
                   [&game] { game.PauseTheGame(); });
 
     game.chillModeContainer = AddBottomPanel(stage, "chillModeContainer", CHILL_PANEL_TOP);
-    FillChillPanel(game, game.chillModeContainer->Owner());
+    FillChillPanel(game, game.chillModeContainer->Owner().Find("dock"));
     game.combatModeContainer = AddBottomPanel(stage, "combatModeContainer", COMBAT_PANEL_TOP);
 }
 
