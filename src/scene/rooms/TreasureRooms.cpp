@@ -9,6 +9,7 @@
 #include "scene/Builders.h"
 #include "scene/kit/Gauges.h"
 #include "scene/kit/Props.h"
+#include "scene/ui/hud/PanelDock.h"
 
 namespace qv {
 namespace {
@@ -83,7 +84,9 @@ void BuildBossRoom(const Stage& stage)
     for (int number = 1; const Vec2 at : places)
         AddSprite(*room.bonePiles, "bones", "props/bonePile" + std::to_string(number++), at, SortingOrders::DECORATION);
 
-    const Bar bar = AddBar(stage.hud, "bossHealthBar", {{16, 128}, {600, 52}}, Color::Rgb(0xc45ae0));
+    // Over the boss's head, which comes down with the room on a taller screen.
+    const Bar bar =
+        AddBar(AddPanelDock(stage.hud, "bossBarDock"), "bossHealthBar", {{16, 128}, {600, 52}}, Color::Rgb(0xc45ae0));
     AddImage(bar.trough, "skull", "ui/skull", {{-10, 0}, {80, 80}, Anchor::LEFT});
     room.bossHealthBar = bar.trough;
     room.bossHealthBarGUISprite = bar.fill;

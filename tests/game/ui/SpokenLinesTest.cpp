@@ -1,14 +1,24 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Text.h"
 #include "engine/scene/Camera.h"
+#include "game/core/Locale.h"
 #include "game/dungeon/RoomTypes.h"
 #include "game/ui/common/DamagePopUpController.h"
+#include "platform/Installation.h"
+#include "platform/text/TextLayout.h"
 #include "support/GameTest.h"
 
 namespace qv {
 namespace {
 
 using namespace RoomTypes;
+
+/// The lines that the people of the rooms say aloud.
+constexpr std::array SPOKEN{"no-luck",        "next-time",      "sorry",          "thank-you",
+                            "hello-sir",      "have-a-look",    "authentic",      "good-quality",
+                            "take-yout-time", "friendly-price", "very-powerfull", "dont-touch-golds",
+                            "no-need-repair", "too-weak",       "not-tired",      "no-need-shield"};
 
 class SpokenLinesTest : public GameTest {
 protected:
@@ -32,6 +42,20 @@ protected:
                 hands.push_back(sprite);
         return hands;
     }
+
+    /// On the screen, from the start of the first letter of the line's widest row to the end of its last.
+    Rect TextExtent(const Text& label)
+    {
+        const TextLayout layout = TextLayout::Of(label.GetText(), label.Owner().LocalRect(), label.style, fonts);
+        const float em = label.style.fontSize * layout.scale;
+        std::vector<Vec2> points;
+        for (const auto& [character, pen] : layout.glyphs)
+            points.insert(points.end(),
+                          {pen + Vec2(0, -0.2f * em), pen + Vec2(fonts.Advance(character) * em, 0.75f * em)});
+        return label.Owner().WorldTransform().BoundsOf(Rect::Around(points));
+    }
+
+    Fonts fonts{Installation::AssetFolder()};
 };
 
 TEST_F(SpokenLinesTest, TheTapHandStaysClearOfALineAndItsPlate)
@@ -54,6 +78,24 @@ TEST_F(SpokenLinesTest, TheTapHandStaysClearOfALineAndItsPlate)
                 EXPECT_FALSE(ScreenRectOf(*hand).Intersects(plate.Owner().WorldRect())) << frame;
             game->Step();
         }
+    }
+}
+
+TEST_F(SpokenLinesTest, EveryLineInEveryLanguageFitsOnItsPlate)
+{
+    Enter(RunInRoom(FIRECAMP));
+    for (int language = 0; language < std::ssize(Languages::CODES); ++language) {
+        Locale::SetLocale(language);
+        for (const char* key : SPOKEN) {
+            const std::string text = Locale::GetString(key);
+            DamagePopUpController::Show(Game(), text, {0, 1}, WHITE, 50, false);
+            const Rect plate = Line().speechPlate->Owner().WorldRect();
+            const Rect words = TextExtent(*Line().popUpUIText);
+            EXPECT_TRUE(plate.Contains(words.min) && plate.Contains(words.max))
+                << text << ": words " << words.min.x << ".." << words.max.x << ", plate " << plate.min.x << ".."
+                << plate.max.x;
+        }
+        game->Wait(2s);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "game/combat/enemies/EnemyController.h"
 #include "game/dungeon/RoomTypes.h"
 #include "game/dungeon/RoomsManager.h"
+#include "game/dungeon/rooms/BossRoomController.h"
 #include "game/ui/common/SlidingPanel.h"
 #include "support/Board.h"
 #include "support/GameTest.h"
@@ -30,6 +31,8 @@ protected:
 
     float HeroY() const { return ScreenY(Hero().Owner().WorldPosition()); }
 
+    float BossBarY() const { return Game().roomsManager->bossRoom->bossHealthBar->WorldPosition().y; }
+
     static float TopOf(const SlidingPanel& panel) { return panel.Owner().Find("background").WorldRect().max.y; }
 
     /// The room's backdrop reaches past both edges of the screen.
@@ -50,6 +53,7 @@ TEST_F(TallScreenTest, AFightKeepsTheLayoutOfTheShortestScreenDownToTheBottom)
     float stripToBoard = 0;
     float heroOverPanel = 0;
     float biteOverHero = 0;
+    float bossBarOverHero = 0;
     for (const float height : HEIGHTS) {
         SCOPED_TRACE(height);
         EnterAt(height, RunInFight({0}));
@@ -64,10 +68,12 @@ TEST_F(TallScreenTest, AFightKeepsTheLayoutOfTheShortestScreenDownToTheBottom)
             stripToBoard = panelTop - board.max.y;
             heroOverPanel = HeroY() - panelTop;
             biteOverHero = Game().biteEffect->WorldPosition().y - HeroY();
+            bossBarOverHero = BossBarY() - HeroY();
         }
         EXPECT_NEAR(panelTop - board.max.y, stripToBoard, 1);
         EXPECT_NEAR(HeroY() - panelTop, heroOverPanel, 1);
         EXPECT_NEAR(Game().biteEffect->WorldPosition().y - HeroY(), biteOverHero, 1);
+        EXPECT_NEAR(BossBarY() - HeroY(), bossBarOverHero, 1);
         EXPECT_LE(board.min.y, MOST_LEFT_UNDER_THE_BOARD);
         // A power that is aimed at a place takes a tap anywhere above the panel.
         const Rect aimed = Game().locationSelectionArea->WorldRect();

@@ -25,8 +25,8 @@ constexpr Vec2 PLATE_MARGIN{0.55f, 0.32f};
 constexpr float LINE_PITCH = 1.2f;
 constexpr Color PLATE_COLOR = Color::Rgb(0x24182b).WithAlpha(0.62f);
 
-/// About how wide a text is, in ems: the plate only has to take it in, as its edge is soft. Chinese and
-/// Japanese characters and full-width forms are an em each, the rest a little over half of one.
+/// About how wide a text is, in ems, erring on the wide side so that the plate takes it in. Chinese and
+/// Japanese characters and full-width forms are an em each, Cyrillic letters a little wider than Latin ones.
 float EstimatedEms(std::string_view text)
 {
     float ems = 0;
@@ -36,8 +36,10 @@ float EstimatedEms(std::string_view text)
             continue;
         if (lead >= 0xE3 && lead <= 0xEF)
             ems += 1;
+        else if (lead >= 0xD0 && lead <= 0xD3)
+            ems += 0.66f;
         else
-            ems += lead == ' ' ? 0.26f : 0.52f;
+            ems += lead == ' ' ? 0.26f : 0.57f;
     }
     return ems;
 }
