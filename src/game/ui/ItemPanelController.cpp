@@ -18,7 +18,8 @@
 namespace qv {
 namespace {
 
-constexpr Color FREE_TINT{0.6f, 0.6f, 0.6f, 1};
+// Both live colours: grey is how a disabled button looks.
+constexpr Color FREE_TINT{0.45f, 0.78f, 0.38f, 1};
 constexpr Color PRICED_TINT{1, 0.77f, 0.28f, 1};
 
 } // namespace

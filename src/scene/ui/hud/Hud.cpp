@@ -102,7 +102,7 @@ Text& OnPlate(Text& amount)
 template <class Counter> void AddCounter(Object& hud, const std::string& resource, int row)
 {
     Text& label = OnPlate(
-        AddAmount(hud, resource + "Counter", "ui/" + resource, {{92, -170 - 70 * row}, {160, 58}, Anchor::TOP_LEFT}));
+        AddAmount(hud, resource + "Counter", "ui/" + resource, {{96, -170 - 70 * row}, {168, 62}, Anchor::TOP_LEFT}));
     label.Owner().Add<Counter>(label);
 }
 
