@@ -6,7 +6,7 @@ GAME_PACKAGES=(
     libfmt-dev libglm-dev nlohmann-json3-dev libcli11-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libunibreak-dev libopenal-dev libvorbis-dev libzstd-dev
     fonts-roboto-slab fonts-noto-cjk
-    librsvg2-bin abcmidi fluidsynth musescore-general-soundfont-small sox libsox-fmt-base
+    librsvg2-bin abcmidi fluidsynth musescore-general-soundfont sox libsox-fmt-base
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-format)
 

@@ -17,10 +17,20 @@ from sound import is_loop
 
 CLIPPING_DB = -0.3
 TOLERANCE_DB = 1.5
-SHORTEST_LOOP_SECONDS = 30
+# Music is levelled by its loudness, which the bake can hit closely unless the peaks stop it.
+MUSIC_TOLERANCE_DB = 0.4
+# A loop heard for a whole dungeon should come round only once or twice.
+SHORTEST_LOOP_SECONDS = 90
 GAP_DB = -45
 LOUDEST_EDGE = 0.02
 MOMENT = RATE // 50
+# Tones whose loudness is known, to show that the meter reads true before it judges the music: a sine
+# of 997 Hz reads its own level in each channel, less 3 dB for each channel that is missing, and a
+# pause after it is gated out, which would otherwise take 3 dB off. Each is (channels, level of the
+# sine in dB, seconds of silence, LUFS).
+METER_CASES = ((2, -20, 0, -20.0), (1, -20, 0, -23.0), (2, -30, 20, -30.0))
+METER_TONE_SECONDS = 20
+METER_TOLERANCE_DB = 0.1
 
 
 def decibels(samples):
@@ -51,10 +61,22 @@ def level_faults(wav, is_music):
         yield f"it clips: its peak is at {peak} dB"
     level = loudness.music_loudness(wav) if is_music else loudness.effect_loudness(wav)
     allowed = [MUSIC_LEVEL] if is_music else EFFECT_LEVELS.values()
-    if level < min(allowed) - TOLERANCE_DB:
-        yield f"it is silent or too quiet: {level:.1f} dB"
-    if level > max(allowed) + TOLERANCE_DB:
-        yield f"it is too loud: {level:.1f} dB"
+    tolerance, unit = (MUSIC_TOLERANCE_DB, "LUFS") if is_music else (TOLERANCE_DB, "dB")
+    if level < min(allowed) - tolerance:
+        yield f"it is silent or too quiet: {level:.1f} {unit}"
+    if level > max(allowed) + tolerance:
+        yield f"it is too loud: {level:.1f} {unit}"
+
+
+def meter_faults():
+    with tempfile.TemporaryDirectory() as folder:
+        for channels, level, silence, expected in METER_CASES:
+            tone = Path(folder) / "tone.wav"
+            sine = ("synth", METER_TONE_SECONDS, "sine", 997, "gain", level)
+            run("sox", "-n", "-r", RATE, "-c", channels, tone, *sine, "pad", 0, silence)
+            measured = loudness.music_loudness(tone)
+            if abs(measured - expected) > METER_TOLERANCE_DB:
+                yield f"the loudness meter reads {measured:.2f} LUFS for a tone of {expected} LUFS"
 
 
 def faults(ogg, listed_seconds):
@@ -97,7 +119,7 @@ def main():
             return [f"{name}: {error}"]
 
     with ThreadPoolExecutor(os.cpu_count()) as pool:
-        found = [line for lines in pool.map(check, entries) for line in lines]
+        found = list(meter_faults()) + [line for lines in pool.map(check, entries) for line in lines]
     if found:
         sys.exit("\n".join(found))
     print(f"{len(entries)} sounds checked")

@@ -1,15 +1,21 @@
 """How loud each kind of sound is baked, and how that is measured."""
 
 import math
+import operator
 import re
+import tempfile
+from array import array
+from pathlib import Path
 
 from jobs import run
 
 RATE = 44100
 
-# All in dB below full scale. The game plays music 8 dB down, so that it lies under most effects.
+# Music is levelled by its integrated loudness, in LUFS, the way broadcasters and stores measure a
+# whole programme; the game then plays it 8 dB down, so that it lies under most effects. Effects and
+# the peak ceiling are in dB below full scale.
 PEAK_CEILING = -1.5
-MUSIC_LEVEL = -19
+MUSIC_LEVEL = -16
 EFFECT_LEVELS = {"faint": -31, "quiet": -27, "soft": -24, "normal": -21, "loud": -18}
 
 # Roughly what an ear gets from a small speaker: little bass, and a keen upper middle.
@@ -26,9 +32,60 @@ def peak(path):
     return statistic(run("sox", path, "-n", "stats"), "Pk lev dB")
 
 
+# The ear's weighting for loudness: a shelf that lifts the highs by 4 dB and a cut below 38 Hz,
+# designed anew for our sample rate from the shape of the broadcasters' filters.
+SHELF_DB, SHELF_Q, SHELF_HZ = 3.999843853973347, 0.7071752369554196, 1681.974450955533
+SHELF_BAND_POWER = 0.4996667741545416
+CUT_Q, CUT_HZ = 0.5003270373238773, 38.13547087602444
+# Loudness is taken over 400 ms blocks that start every 100 ms. Blocks below the absolute gate, or
+# more than the relative gate under the mean of the rest, are pauses and do not count.
+STEP_SECONDS, STEPS_IN_BLOCK = 0.1, 4
+ABSOLUTE_GATE, RELATIVE_GATE = -70, -10
+
+
+def weighting():
+    """The two filters of the weighting, as coefficients for sox's biquad."""
+    warp = math.tan(math.pi * SHELF_HZ / RATE)
+    high = 10 ** (SHELF_DB / 20)
+    band = high**SHELF_BAND_POWER
+    shelf = (
+        high + band * warp / SHELF_Q + warp * warp,
+        2 * (warp * warp - high),
+        high - band * warp / SHELF_Q + warp * warp,
+        1 + warp / SHELF_Q + warp * warp,
+        2 * (warp * warp - 1),
+        1 - warp / SHELF_Q + warp * warp,
+    )
+    warp = math.tan(math.pi * CUT_HZ / RATE)
+    cut = (1, -2, 1, 1 + warp / CUT_Q + warp * warp, 2 * (warp * warp - 1), 1 - warp / CUT_Q + warp * warp)
+    return ("biquad", *shelf, "biquad", *cut)
+
+
+def block_loudness(power):
+    return -0.691 + 10 * math.log10(power) if power > 0 else -math.inf
+
+
 def music_loudness(path):
-    """The mean over the whole piece."""
-    return statistic(run("sox", path, "-n", *HEARING, "stats"), "RMS lev dB") + HEARING_HEADROOM
+    """The integrated loudness of the whole piece, in LUFS, with its pauses gated out."""
+    channels = int(run("sox", "--info", "-c", path))
+    # sox writes the weighted samples to its standard output, which run() would read as text.
+    with tempfile.TemporaryDirectory() as folder:
+        weighted = Path(folder) / "weighted.f32"
+        run("sox", path, "-t", "f32", weighted, *weighting())
+        samples = array("f", weighted.read_bytes())
+    step = round(STEP_SECONDS * RATE) * channels
+    powers = [
+        math.fsum(map(operator.mul, samples[at : at + step], samples[at : at + step])) / (step / channels)
+        for at in range(0, len(samples) - step + 1, step)
+    ]
+    starts = range(len(powers) - STEPS_IN_BLOCK + 1)
+    blocks = [math.fsum(powers[at : at + STEPS_IN_BLOCK]) / STEPS_IN_BLOCK for at in starts]
+    heard = [power for power in blocks if block_loudness(power) > ABSOLUTE_GATE]
+    if not heard:
+        return -math.inf
+    gate = block_loudness(math.fsum(heard) / len(heard)) + RELATIVE_GATE
+    counted = [power for power in heard if block_loudness(power) > gate]
+    return block_loudness(math.fsum(counted) / len(counted))
 
 
 def effect_loudness(path):

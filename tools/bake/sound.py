@@ -15,6 +15,12 @@ BAKING_CODE = [Path(__file__).with_name(name) for name in ("sound.py", "score.py
 READERS = {".abc": Score, ".sfx": Recipe}
 LEVEL = re.compile(r"^% level: (\w+)$", re.MULTILINE)
 OGG_QUALITY = 4
+# The limiter of the music: it reacts within a millisecond and lets go over a tenth of a second. The
+# margin leaves room for what gets through before it reacts, and for the encoder.
+LIMIT_TIMES = "0.001,0.1"
+LIMIT_KNEE_DB = 2
+LIMIT_MARGIN_DB = 1.5
+LIMIT_RANGE_DB = 1
 
 
 def is_loop(name):
@@ -29,13 +35,27 @@ def level_of(text):
     return EFFECT_LEVELS[found[1]]
 
 
-def encode(wav, ogg, level, measure):
-    """Brings a sound to `level`, or as near to it as its peaks allow."""
+def encode(wav, ogg, level, measure, limit=False):
+    """Brings a sound to `level`, or as near to it as its peaks allow.
+
+    With `limit`, the few peaks that would pass the ceiling are held under it instead, so that a drum
+    hit does not keep a whole piece from its loudness.
+    """
     measured = measure(wav)
     if measured < -80:
         raise BakeError("it came out silent")
-    gain = min(level - measured, PEAK_CEILING - loudness.peak(wav))
-    run("sox", "-R", wav, "-C", OGG_QUALITY, "--comment", "", ogg, "gain", gain)
+    gain = level - measured
+    headroom = PEAK_CEILING - loudness.peak(wav)
+    effects = []
+    if gain > headroom and limit:
+        # Unity below the threshold; from there to full scale, the output rises by only LIMIT_RANGE_DB.
+        threshold = PEAK_CEILING - gain - LIMIT_MARGIN_DB
+        transfer = f"{LIMIT_KNEE_DB}:-90,-90,{threshold:.2f},{threshold:.2f},0,{threshold + LIMIT_RANGE_DB:.2f}"
+        # It starts as if after silence, or it would hold down the first tenth of a second.
+        effects = ["compand", LIMIT_TIMES, transfer, 0, -90]
+    elif gain > headroom:
+        gain = headroom
+    run("sox", "-R", wav, "-C", OGG_QUALITY, "--comment", "", ogg, *effects, "gain", gain)
 
 
 def make_music(score, ogg, folder):
@@ -49,7 +69,7 @@ def make_music(score, ogg, folder):
         run("sox", "-m", "-v", 1, played, "-v", 1, tail, cut, "fade", "h", 0.002, length, 0.002)
     else:
         run("sox", played, cut, "fade", "h", 0.002, length, 0.04)
-    encode(cut, ogg, MUSIC_LEVEL, loudness.music_loudness)
+    encode(cut, ogg, MUSIC_LEVEL, loudness.music_loudness, limit=True)
 
 
 def make_effect(source, ogg, folder):
