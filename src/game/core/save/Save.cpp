@@ -26,15 +26,19 @@ CurrentGameData DefaultCurrentGame()
             .difficultyMode = Constants::DIFFICULTY_NORMAL};
 }
 
-template <class Record> Record LoadOr(IDataService& service, const char* path, const Record& defaults)
+template <class Record>
+Record LoadOr(IDataService& service, const char* path, const Record& defaults, std::set<std::string>& damaged)
 {
+    damaged.erase(path);
     try {
         return service.LoadData<Record>(path);
+    } catch (const FileNotFound&) {
     } catch (const std::exception&) {
-        // The service has logged the failure and made sure that this write destroys nothing.
-        service.SaveData(path, defaults);
-        return defaults;
+        damaged.insert(path);
     }
+    // The service has logged the failure and made sure that this write destroys nothing.
+    service.SaveData(path, defaults);
+    return defaults;
 }
 
 /// The field of that name in a record whose fields are all of one type, or none.
@@ -72,37 +76,37 @@ void Save::LoadAllData()
 
 void Save::LoadStatsData()
 {
-    statsData = LoadOr(*DataService, SaveFilePath::STATS, DefaultStats());
+    statsData = LoadOr(*DataService, SaveFilePath::STATS, DefaultStats(), damagedRecords);
 }
 
 void Save::LoadSettingsData()
 {
-    settingsData = LoadOr(*DataService, SaveFilePath::SETTINGS, DefaultSettings());
+    settingsData = LoadOr(*DataService, SaveFilePath::SETTINGS, DefaultSettings(), damagedRecords);
 }
 
 void Save::LoadCurrentGameData()
 {
-    currentGameData = LoadOr(*DataService, SaveFilePath::CURRENT_GAME, DefaultCurrentGame());
+    currentGameData = LoadOr(*DataService, SaveFilePath::CURRENT_GAME, DefaultCurrentGame(), damagedRecords);
 }
 
 void Save::LoadMiscData()
 {
-    miscData = LoadOr(*DataService, SaveFilePath::MISC, MiscData());
+    miscData = LoadOr(*DataService, SaveFilePath::MISC, MiscData(), damagedRecords);
 }
 
 void Save::LoadSkillsData()
 {
-    skillsData = LoadOr(*DataService, SaveFilePath::SKILLS, SkillsData());
+    skillsData = LoadOr(*DataService, SaveFilePath::SKILLS, SkillsData(), damagedRecords);
 }
 
 void Save::LoadTimeData()
 {
-    timeData = LoadOr(*DataService, SaveFilePath::TIME, TimeData());
+    timeData = LoadOr(*DataService, SaveFilePath::TIME, TimeData(), damagedRecords);
 }
 
 void Save::LoadAchievementsData()
 {
-    achievementsData = LoadOr(*DataService, SaveFilePath::ACHIEVEMENTS, AchievementsData());
+    achievementsData = LoadOr(*DataService, SaveFilePath::ACHIEVEMENTS, AchievementsData(), damagedRecords);
 }
 
 void Save::SaveAllData()
@@ -159,6 +163,7 @@ void Save::Reset()
     skillsData = SkillsData();
     timeData = TimeData();
     achievementsData = AchievementsData();
+    damagedRecords.clear();
     SaveAllData();
 }
 

@@ -3,6 +3,8 @@
 #include "game/core/save/Records.h"
 
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -25,6 +27,10 @@ public:
     SkillsData skillsData;
     TimeData timeData;
     AchievementsData achievementsData;
+
+    /// The files of the records that had to start from their defaults because the file was damaged or
+    /// unreadable. The cloud copy may still hold their real values, so they must not be pushed over it.
+    std::set<std::string> damagedRecords;
 
     void LoadAllData();
     void LoadStatsData();
