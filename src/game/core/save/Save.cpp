@@ -54,6 +54,11 @@ template <class Field, class Record> Field* FieldByKey(Record& record, std::stri
     return found;
 }
 
+int FinishedRuns(const StatsData& stats)
+{
+    return stats.nbDeath + stats.nbWin;
+}
+
 } // namespace
 
 Save::Save(Storage& dataFolder) : DataService(std::make_unique<JsonDataService>(dataFolder))
@@ -72,6 +77,7 @@ void Save::LoadAllData()
     LoadSkillsData();
     LoadTimeData();
     LoadAchievementsData();
+    FinishClosingRun();
 }
 
 void Save::LoadStatsData()
@@ -153,6 +159,42 @@ bool Save::SaveTime()
 bool Save::SaveAchievementsData()
 {
     return DataService->SaveData(SaveFilePath::ACHIEVEMENTS, achievementsData);
+}
+
+// The outcome goes first into a file of its own, and that file is emptied once the run is closed and the
+// statistics are saved. The writes land in the order given, so a start that finds it full knows that
+// the game closed in between, and finishes the job.
+void Save::SaveRunOutcome()
+{
+    DataService->SaveData(SaveFilePath::FINISHED_RUN, statsData);
+    currentGameData.exist = false;
+    SaveCurrentGame();
+    SaveStats();
+    DataService->SaveData(SaveFilePath::FINISHED_RUN, StatsData());
+}
+
+void Save::FinishClosingRun()
+{
+    if (!DataService->Exists(SaveFilePath::FINISHED_RUN))
+        return;
+    StatsData outcome;
+    try {
+        outcome = DataService->LoadData<StatsData>(SaveFilePath::FINISHED_RUN);
+    } catch (const std::exception&) {
+        // The service has logged it and kept the file aside: the records stay as they are.
+        return;
+    }
+    if (FinishedRuns(outcome) == 0)
+        return;
+    // Statistics that have counted more runs since come from elsewhere, such as the cloud.
+    if (FinishedRuns(outcome) >= FinishedRuns(statsData)) {
+        Log::Warning("The game was closed while a run ended: that run is closed now.");
+        statsData = outcome;
+        currentGameData.exist = false;
+        SaveCurrentGame();
+        SaveStats();
+    }
+    DataService->SaveData(SaveFilePath::FINISHED_RUN, StatsData());
 }
 
 void Save::Reset()

@@ -50,6 +50,10 @@ public:
     bool SaveTime();
     bool SaveAchievementsData();
 
+    /// Ends the run and saves the statistics that it leaves. Closing the game at any moment in between
+    /// neither loses that outcome nor leaves the run to be continued and counted again.
+    void SaveRunOutcome();
+
     /// Starts every record but the settings afresh.
     void Reset();
     /// Gives up a saved run that cannot be played, keeping its file under another name.
@@ -59,6 +63,9 @@ public:
     void SetSkillLevel(std::string_view skillLevelKey, int skillLevelValue);
     bool GetAchievementByKey(std::string_view achievementKey) const;
     void SetAchievementByKey(std::string_view achievementKey, bool value);
+
+private:
+    void FinishClosingRun();
 };
 
 } // namespace qv
