@@ -97,5 +97,17 @@ TEST_F(OpenAlAudioTest, APitchOfTwoPlaysTwiceAsFast)
     EXPECT_GT(Likeness(audio.Mix(everyOther.size()), everyOther), 0.99);
 }
 
+TEST(OpenAlAudioSpeakers, OpeningTheSpeakersLeavesTheTerminalToTheGame)
+{
+    // Where there is no sound card the sound libraries used to print their own complaints.
+    ::testing::internal::CaptureStderr();
+    try {
+        OpenAlAudio speakers(Installation::AssetFolder());
+    } catch (const std::runtime_error&) {
+    }
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed, "");
+}
+
 } // namespace
 } // namespace qv

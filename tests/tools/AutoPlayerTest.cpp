@@ -1,6 +1,9 @@
 #include "autoplay/AutoPlayer.h"
 
 #include "autoplay/Veteran.h"
+#include "game/dungeon/RoomTypes.h"
+#include "game/services/AuthenticationSystem.h"
+#include "game/services/RewardedAdsManager.h"
 #include "support/GameTest.h"
 
 namespace qv {
@@ -35,6 +38,48 @@ TEST_F(AutoPlayerTest, AFirstRunEarnsASkillAndLeadsToTheNextRun)
     EXPECT_GT(Saved().statsData.heroLevel, 1);
     EXPECT_EQ(Saved().statsData.skillPoints, 0);
     EXPECT_NE(Saved().skillsData, SkillsData{});
+}
+
+TEST_F(AutoPlayerTest, AnswersEveryDialogTheGameCanOpen)
+{
+    // With a run to continue, so that a new one asks first.
+    EditSave([](Save& save) { save.currentGameData = RunInRoom(RoomTypes::FIRECAMP); });
+    const auto tapEach = [this](std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) {
+            game->Tap(name);
+            game->Wait(500ms);
+        }
+    };
+    const std::function<Object&(GameManager&)> opens[] = {
+        [&](GameManager& manager) -> Object& {
+            tapEach({"settingsButton", "privacyButton"});
+            return *manager.rewardedAdsManager->consentForm;
+        },
+        [](GameManager& manager) -> Object& {
+            manager.authenticationSystem->ShowNotice("Read me.");
+            return *manager.authenticationSystem->DSANotificationDialog;
+        },
+        [](GameManager& manager) -> Object& {
+            manager.rateUsPopup->SetActive(true);
+            return *manager.rateUsPopup;
+        },
+        [&](GameManager& manager) -> Object& {
+            tapEach({"statisticsButton", "resetButton"});
+            return manager.StatsScreen->Find("resetConfirmPopup");
+        },
+        [&](GameManager& manager) -> Object& {
+            tapEach({"newGameButton"});
+            return *manager.eraseCurrentGameConfirm;
+        },
+    };
+    for (const auto& open : opens) {
+        Boot();
+        const Handle<Object> dialog = open(Game());
+        ASSERT_TRUE(dialog->IsActiveInHierarchy()) << dialog->name;
+        AutoPlayer player(*game, {});
+        EXPECT_TRUE(player.PlayUntil([&dialog] { return !dialog->IsActiveInHierarchy(); }, 1min)) << dialog->name;
+        EXPECT_TRUE(Saved().currentGameData.exist) << dialog->name;
+    }
 }
 
 } // namespace

@@ -5,12 +5,15 @@
 #include "game/abilities/skills/SkillTreeController.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/Save.h"
+#include "game/services/AuthenticationSystem.h"
+#include "game/services/RewardedAdsManager.h"
 #include "game/ui/common/SlidingPanel.h"
 #include "game/ui/popups/RevivePopupController.h"
 #include "game/ui/popups/StarterPackPopupController.h"
 #include "game/ui/popups/TutoDialogController.h"
 #include "game/ui/screens/GameOverScreenController.h"
 #include "game/ui/screens/SkinScreenController.h"
+#include "game/ui/screens/StatsScreenController.h"
 
 namespace qv {
 namespace {
@@ -29,6 +32,9 @@ bool AutoPlayer::AnswerPopups()
            AnswerOffer(manager.revivePopupController, "yesButton", "noButton") ||
            AnswerOffer(manager.starterPackPopupController, "yesButton", "noButton") ||
            Tap(manager.rateUsPopup, "noButton") || Tap(manager.eraseCurrentGameConfirm, "noButton") ||
+           Tap(manager.StatsScreen->Get<StatsScreenController>()->resetConfirmPopup, "noButton") ||
+           AnswerOffer(manager.rewardedAdsManager->consentForm, "yesButton", "noButton") ||
+           Tap(manager.authenticationSystem->DSANotificationDialog, "closeNoticeButton") ||
            Tap(manager.skipCinematicButton);
 }
 

@@ -85,6 +85,8 @@ Task RoomsManager::EnterDoor(Handle<DoorController> door)
     Audio().doorClick->Play();
     gameManager->userInputEnable = false;
     co_await Hero().WalkToTheDoor(door, currentRoom.type);
+    // A chest's gold or a harvest may still lie about, and it was the hero's once it was shown.
+    co_await Hero().LootWhatIsLeft();
 
     if (door->nextRoomType == RoomTypes::EXIT) {
         LeaveDungeon();

@@ -15,6 +15,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -101,7 +103,12 @@ void ItemPanelController::MovePower()
     const int from = IndexOf(slots, currentPowerDisplayed);
     const int to = from + 1 < Saved().skillsData.UsablePowerSlots() ? from + 1 : 0;
     std::swap(slots.at(from), slots.at(to));
-    Saved().currentGameData.powersCatalogIndexes = Hero().PowerIndexes();
+    // The record holds the powers as they were on entering the room, and the gold with them: a power
+    // bought since is paid for in the record only by the next snapshot. So the move swaps the record's
+    // own entries, and a continued run never holds a power it has not paid for.
+    auto& saved = Saved().currentGameData.powersCatalogIndexes;
+    if (std::max(from, to) < std::ssize(saved))
+        std::swap(saved.at(from), saved.at(to));
     Saved().SaveCurrentGame();
 }
 

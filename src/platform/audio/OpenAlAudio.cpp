@@ -7,9 +7,12 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 namespace qv {
@@ -19,6 +22,23 @@ constexpr std::uintmax_t LARGEST_CACHED_FILE = 40'000;
 constexpr std::int64_t CHUNK_FRAMES = 8192;
 constexpr int QUEUED_CHUNKS = 4;
 constexpr std::chrono::milliseconds TENDING_PERIOD(80);
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...)
+{
+}
+
+/// Without a sound card the sound libraries would each print their own complaints on the terminal; the
+/// game says it once, in its own log. A log level set by the player still holds.
+void QuietenTheSoundLibraries()
+{
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // The handler lasts as long as the library stays loaded, so it is loaded here for good.
+    if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+            setHandler(&IgnoreAlsaMessage);
+    }
+}
 
 ALuint MakeBuffer(const OggFile& file, const std::vector<std::int16_t>& samples)
 {
@@ -105,6 +125,7 @@ OpenAlAudio::OpenAlAudio(std::filesystem::path _assetFolder, Output output)
     constexpr std::array<ALCint, 7> LOOPBACK_FORMAT{
         ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, LOOPBACK_RATE, 0};
     const bool loopback = output == Output::loopback;
+    QuietenTheSoundLibraries();
     device->handle = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (device->handle)
         device->context = alcCreateContext(device->handle, loopback ? LOOPBACK_FORMAT.data() : nullptr);

@@ -134,7 +134,13 @@ void FolderCloud::SaveValues(const Values& values)
 
 Account::Values FolderCloud::LoadValues(const std::vector<std::string>& keys)
 {
-    const Json copy = ReadJson(Folder(), SAVE_FILE, Json::object());
+    Json copy = Json::object();
+    try {
+        copy = ReadJson(Folder(), SAVE_FILE, copy);
+    } catch (const Damaged& damage) {
+        // Nothing in it can be read, so nothing is lost by treating it as empty; the next push keeps it aside.
+        Log::Warning(std::string(damage.what()) + ", so it holds nothing");
+    }
     Values values;
     for (const std::string& key : keys)
         if (copy.contains(key))

@@ -34,7 +34,7 @@ protected:
         EXPECT_TRUE(game->WaitUntil([&] { return enemy->health < FULL_HEALTH; }, 2s));
     }
 
-    /// The only way to have both on screen, since the pause button is dead while a power waits.
+    /// Pauses while the matched power is still on its way to the aiming.
     void PauseAsTheAimingOpens()
     {
         Carry("MyFirstBow");
@@ -134,6 +134,20 @@ TEST_F(AimingTest, ResumingLeavesAWaitingPowerWaiting)
     game->Tap("resumeButton");
     EXPECT_FALSE(Game().pauseScreen->IsActive());
     EXPECT_TRUE(Game().gamePaused);
+    Confirm();
+    EXPECT_THAT(Losses(), ElementsAre(10, 0, 0));
+    ExpectNoAiming();
+}
+
+TEST_F(AimingTest, ThePauseButtonWorksWhileAPowerWaitsForItsTarget)
+{
+    BeginAiming("MyFirstBow");
+    game->Tap("pauseButton");
+    ASSERT_TRUE(Game().pauseScreen->IsActive());
+    EXPECT_FALSE(game->CanTap("confirmButton"));
+
+    game->Tap("resumeButton");
+    EXPECT_FALSE(Game().pauseScreen->IsActive());
     Confirm();
     EXPECT_THAT(Losses(), ElementsAre(10, 0, 0));
     ExpectNoAiming();

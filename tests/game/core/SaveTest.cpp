@@ -2,6 +2,8 @@
 #include "game/core/save/RecordJson.h"
 #include "game/core/save/SaveManager.h"
 #include "game/dungeon/RoomTypes.h"
+#include "harness/TempFolder.h"
+#include "platform/DiskStorage.h"
 #include "support/GameTest.h"
 
 namespace qv {
@@ -97,6 +99,53 @@ TEST_F(SaveTest, ARunThatDoesNotFitIsKeptAsideAndNotOffered)
     EXPECT_FALSE(Saved().currentGameData.exist);
     EXPECT_EQ(ReadFile("current-game.json.damaged-1"), before);
     EXPECT_EQ(Saved().statsData.nbWin, 3);
+}
+
+/// A data folder in which nothing more is written once the game has been killed after so many writes.
+class KilledStorage : public DiskStorage {
+public:
+    KilledStorage(const std::filesystem::path& folder, int writes) : DiskStorage(folder, Flushing::never), left(writes)
+    {
+    }
+
+    void Write(std::string_view name, std::string_view text, Flush flush) override
+    {
+        if (left-- <= 0)
+            throw std::runtime_error("the game is gone");
+        DiskStorage::Write(name, text, flush);
+    }
+
+private:
+    int left;
+};
+
+TEST(SaveRunOutcome, AFinishedRunCountsOnceWhereverTheGameIsClosed)
+{
+    for (int writes = 0; writes <= 5; ++writes) {
+        SCOPED_TRACE(writes);
+        const TempFolder folder;
+        DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
+        {
+            Save playing(disk);
+            playing.currentGameData.exist = true;
+            playing.SaveCurrentGame();
+        }
+        {
+            KilledStorage killed(folder.Path(), writes);
+            Save ending(killed);
+            ++ending.statsData.nbDeath;
+            ending.statsData.heroXP += 40;
+            ending.SaveRunOutcome();
+        }
+        Save next(disk);
+        EXPECT_NE(next.currentGameData.exist, next.statsData.nbDeath == 1);
+        EXPECT_EQ(next.statsData.heroXP, 40 * next.statsData.nbDeath);
+
+        // A start that finished closing the run leaves nothing to finish again.
+        ++next.statsData.nbDeath;
+        next.SaveStats();
+        EXPECT_EQ(Save(disk).statsData.nbDeath, next.statsData.nbDeath);
+    }
 }
 
 TEST_F(SaveTest, KeysAreExact)

@@ -8,6 +8,7 @@
 #include "game/dungeon/loot/ItemPickupController.h"
 #include "game/dungeon/loot/TreasureController.h"
 #include "game/ui/LevelTransitionScreenController.h"
+#include "game/ui/screens/GameOverScreenController.h"
 
 namespace qv {
 namespace {
@@ -118,6 +119,28 @@ TEST_F(RoomsTest, TheFourthMeetingWithTheUselessGuyIsAnAchievement)
         meetings += run.rndMysteryRoomChoice == NOTHING;
     }
     EXPECT_TRUE(Saved().achievementsData.meetUselessGuy);
+}
+
+TEST_F(RoomsTest, NoMysteryDoorOfTheVolcanoSkipsItsFinalBoss)
+{
+    const CurrentGameData saved = RunInMystery(SKIP, Biomes::VOLCANO);
+    Enter(saved);
+    EXPECT_EQ(Rooms().currentRoom.type, NOTHING);
+    EXPECT_EQ(Saved().currentGameData.nbTimeMeetUselessGuy, 0);
+    TakeDoor();
+    EXPECT_EQ(Rooms().roomCounter, saved.roomCounter + 1);
+    EXPECT_FALSE(Game().gameOverScreen->IsActiveInHierarchy());
+
+    CurrentGameData& run = Saved().currentGameData;
+    std::set<int> outcomes;
+    for (int draw = 0; draw < 100; ++draw) {
+        run.rndMysteryRoomChoice = -1;
+        Rooms().LoadRoom(Room(MYSTERY, {}), true);
+        ASSERT_TRUE(game->WaitUntil([this] { return Game().userInputEnable; }));
+        outcomes.insert(run.rndMysteryRoomChoice);
+    }
+    EXPECT_FALSE(outcomes.contains(SKIP));
+    EXPECT_TRUE(outcomes.contains(NOTHING));
 }
 
 TEST_F(RoomsTest, AFightThatIsWonOrHasNobodyInItLeavesTheDoorsOpen)

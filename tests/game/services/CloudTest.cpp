@@ -129,6 +129,60 @@ TEST_F(CloudTest, ARunThatDoesNotFitIsSetAsideAndTheRestIsLoaded)
     StartNewRun();
 }
 
+TEST_F(CloudTest, ARecordDamagedOnThisMachineComesBackFromTheCloudAndIsNeverPushedOverIt)
+{
+    const struct {
+        std::string record;
+        const char* field;
+        Json good;
+    } cases[] = {{"stats", "heroLevel", 7}, {"skills", "damage1", 1}, {"achievements", "beatOgreEasy", true}};
+    int day = 0;
+    for (const auto& [record, field, good] : cases) {
+        const std::string file = record + ".json";
+        SCOPED_TRACE(file);
+        PrepareProgress(7);
+        EditSave([](Save& save) { save.achievementsData.beatOgreEasy = true; });
+        ContinueOnDay(++day);
+        Close();
+        WriteFile(file, "{\"damaged");
+
+        ContinueOnDay(++day);
+        EXPECT_EQ(Json::parse(ReadFile(file))[field], good);
+        EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))[record][field], good);
+        EXPECT_EQ(ReadFile(file + ".damaged-1"), "{\"damaged");
+        fs::remove(options.dataDir / (file + ".damaged-1"));
+    }
+}
+
+TEST_F(CloudTest, AMachineThatCouldNotReadTheCloudAtStartPushesNothing)
+{
+    PrepareProgress(7);
+    ContinueOnDay(1);
+    Close();
+    fs::rename(cloud, folder.Path() / "away");
+    WriteFile("../cloud", "a file where the folder was");
+    PrepareProgress(8);
+    log.clear();
+    Boot();
+    EXPECT_FALSE(Logged("CloudLoaded"));
+
+    // Meanwhile another machine pushes newer progress.
+    fs::remove(cloud);
+    fs::rename(folder.Path() / "away", cloud);
+    Json copy = Json::parse(ReadFile(CLOUD_SAVE));
+    copy["pushDateUnixMilli"] = copy["pushDateUnixMilli"].get<std::int64_t>() + 86'400'000;
+    copy["stats"]["heroLevel"] = 9;
+    WriteFile(CLOUD_SAVE, copy.dump());
+
+    game->Tap("continueButton");
+    WaitForRoom();
+    EXPECT_FALSE(Logged("Cloud saved"));
+    EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE)), copy);
+
+    Boot();
+    EXPECT_EQ(Saved().statsData.heroLevel, 9);
+}
+
 TEST_F(CloudTest, AMissingFolderIsMadeByTheFirstPush)
 {
     fs::remove(cloud);

@@ -146,6 +146,24 @@ TEST_F(ItemPanelTest, MovingAPowerWrapsAtTheLastUsableSlotAndIsSaved)
     EXPECT_THAT(Saved().currentGameData.powersCatalogIndexes, ElementsAre(BOW, -1, SWORD, -1, -1));
 }
 
+TEST_F(ItemPanelTest, MovingABoughtPowerBeforeQuittingDoesNotKeepItForFree)
+{
+    Saved().skillsData.gridPowerSlot3 = 1;
+    const int savedGold = Saved().currentGameData.gold;
+    Hero().gold = savedGold + 5;
+    Open(Offer(Powers::catalog[WAND], 5));
+    game->Tap("itemActionButton");
+    game->Wait(1400ms);
+    ASSERT_THAT(Hero().PowerIndexes(), ElementsAre(SWORD, BOW, WAND, -1, -1));
+
+    Open("power3");
+    game->Tap("moveButton");
+    ASSERT_THAT(Hero().PowerIndexes(), ElementsAre(WAND, BOW, SWORD, -1, -1));
+    QuitAndContinue();
+    EXPECT_THAT(Hero().PowerIndexes(), ElementsAre(-1, BOW, SWORD, -1, -1));
+    EXPECT_EQ(Hero().gold, savedGold);
+}
+
 TEST_F(ItemPanelTest, ACarriedItemOffersNoActionAndALockOpensNothing)
 {
     Open("power5");

@@ -18,6 +18,7 @@ namespace {
 constexpr int OIL_SPREAD = 50;
 constexpr float OIL_DRIP = 100;
 constexpr float OIL_SECONDS = 10;
+constexpr float OIL_WIPE_SECONDS = 0.3f;
 constexpr std::array<float, 10> OIL_ANGLES{0, 0, 0, 90, 90, 180, 180, 180, -90, -90};
 
 void Place(ObjectRef object, Vec2 position, Vec2 size)
@@ -63,6 +64,9 @@ void GridController::ClearInput()
 
 void GridController::CreateOilSpot(Vec2 pos)
 {
+    // A throw still in the air when the last enemy falls lands on a board that has gone.
+    if (!gameManager->IsFightOn())
+        return;
     const Ressources& art = *gameManager->ressources;
     const std::array sprites{art.oilSpot_1, art.oilSpot_2, art.oilSpot_3, art.oilSpot_4, art.oilSpot_5,
                              art.oilSpot_6, art.oilSpot_7, art.oilSpot_8, art.oilSpot_9};
@@ -75,6 +79,17 @@ void GridController::CreateOilSpot(Vec2 pos)
     spot.rotation = Random::Pick(OIL_ANGLES);
     Tween::MoveY(spot, spot.position.y - OIL_DRIP, OIL_SECONDS);
     Tween::Fade(spot, 0, OIL_SECONDS / 2).SetDelay(OIL_SECONDS / 2).OnComplete([&spot] { spot.Destroy(); });
+}
+
+void GridController::WipeOilSpots()
+{
+    for (Object* child : gameManager->effectsLayer->Children()) {
+        if (child->name != "oilSpot")
+            continue;
+        Object& spot = *child;
+        Tween::Cancel(spot);
+        Tween::Fade(spot, 0, OIL_WIPE_SECONDS).OnComplete([&spot] { spot.Destroy(); });
+    }
 }
 
 } // namespace qv

@@ -43,6 +43,8 @@ public:
     void ClearInput();
     /// Throws a slowly fading stain over the board, near a screen point.
     void CreateOilSpot(Vec2 pos);
+    /// Lets the stains that are left fade at once, when the board goes away.
+    void WipeOilSpots();
 
     // Dealing
     /// The hero's powers in slot order, then as many fillers as it takes.

@@ -112,6 +112,8 @@ public:
     Task LootMetalShard(Pickups<MetalShardController> shards = {});
     Task LootHerbs(Pickups<HerbController> _herbs = {});
     Task LootFish(Pickups<FishController> _fishes = {});
+    /// Picks up on the way out of a room whatever it has dropped and the hero has not collected yet.
+    Task LootWhatIsLeft();
     Task LootUnlockScroll();
 
     // Walking and aiming

@@ -72,6 +72,15 @@ Task PlayerController::LootFish(Pickups<FishController> _fishes)
     return Collect(std::move(_fishes), &PlayerController::fish);
 }
 
+Task PlayerController::LootWhatIsLeft()
+{
+    // Each counts what it takes at once; only the flights are waited for.
+    co_await LootGold();
+    co_await LootMetalShard({});
+    co_await LootHerbs({});
+    co_await LootFish({});
+}
+
 Task PlayerController::LootUnlockScroll()
 {
     const Handle<UnlockScrollController> scroll = FindFirst<UnlockScrollController>();

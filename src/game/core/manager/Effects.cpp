@@ -6,7 +6,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/Locale.h"
 #include "game/core/save/Save.h"
+#include "game/dungeon/RoomsManager.h"
 #include "game/ui/screens/AchievementsScreenController.h"
+#include "game/ui/screens/GameOverScreenController.h"
 
 #include <algorithm>
 
@@ -19,6 +21,9 @@ constexpr float JOLT_SECONDS = 0.01f;
 
 constexpr float BANNER_SLIDE_SECONDS = 0.1f;
 constexpr float BANNER_SHOWN_SECONDS = 3;
+/// The middle of the banner, from the top edge over a room and from the bottom edge elsewhere.
+constexpr float BANNER_HIGH = 330;
+constexpr float BANNER_LOW = 250;
 
 Vec2 RandomDirection()
 {
@@ -89,6 +94,13 @@ void GameManager::ShowAchievementNotif(const std::string& key)
         return;
     achievementNotifIcon->sprite = entry->icon;
     achievementNotifText->SetText(Locale::GetString("AchievementsName", key));
+
+    // Over a room the top corner holds only scenery. Menus and panels keep their titles and buttons up
+    // there, so over them the banner comes in near the foot of the screen.
+    const bool overARoom = roomsManager->roomContainer->IsActiveInHierarchy() && !blockingPanelOpen &&
+                           !gameOverScreen->IsActiveInHierarchy();
+    achievementNotifRT->anchor.y = overARoom ? 1 : 0;
+    achievementNotifRT->position.y = overARoom ? -BANNER_HIGH : BANNER_LOW;
 
     Tween::Cancel(achievementNotifRT);
     Tween::MoveX(achievementNotifRT, -achievementNotifRT->size.x, BANNER_SLIDE_SECONDS);

@@ -125,6 +125,7 @@ Task GameManager::FinishFight()
     const ScopeExit giveInputBack([this] { userInputEnable = true; });
     combatEventsManager->ClearQueue();
     userInputEnable = false;
+    gridController->WipeOilSpots();
 
     co_await player->RestoreArmor();
     SwitchRoomMode();

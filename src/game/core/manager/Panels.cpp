@@ -51,7 +51,8 @@ void GameManager::EnterRoomMode(int mode)
 
 void GameManager::PauseTheGame()
 {
-    if (gamePaused)
+    // A power waiting for its target holds the fight too, yet the player may still want the menu.
+    if (pauseScreen->IsActive() || (gamePaused && !IsAiming()))
         return;
     gamePaused = true;
     pauseScreen->SetActive(true);

@@ -85,6 +85,8 @@ Task GameManager::SignInAndSync()
     Log::Info(fmt::format("[CloudSave] shouldCloudLoad {}", newer ? "True" : "False"));
     if (newer)
         co_await saveManager->CloudLoad();
+    else
+        co_await saveManager->CloudLoadDamagedRecords();
 }
 
 void GameManager::ReportAchievement(const std::string& key)

@@ -32,6 +32,7 @@ public:
 
     /// Keeps a file that the game cannot use under another name.
     virtual void KeepAside(const std::string& RelativePath) = 0;
+    virtual bool Exists(const std::string& RelativePath) const = 0;
 
 private:
     virtual bool SaveText(const std::string& RelativePath, std::string_view text) = 0;

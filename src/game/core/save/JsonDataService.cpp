@@ -58,4 +58,9 @@ void JsonDataService::KeepAside(const std::string& RelativePath)
     }
 }
 
+bool JsonDataService::Exists(const std::string& RelativePath) const
+{
+    return storage.Exists(RelativePath);
+}
+
 } // namespace qv

@@ -15,6 +15,7 @@ public:
     explicit JsonDataService(Storage& _storage) : storage(_storage) {}
 
     void KeepAside(const std::string& RelativePath) override;
+    bool Exists(const std::string& RelativePath) const override;
 
 private:
     bool SaveText(const std::string& RelativePath, std::string_view text) override;

@@ -26,15 +26,19 @@ CurrentGameData DefaultCurrentGame()
             .difficultyMode = Constants::DIFFICULTY_NORMAL};
 }
 
-template <class Record> Record LoadOr(IDataService& service, const char* path, const Record& defaults)
+template <class Record>
+Record LoadOr(IDataService& service, const char* path, const Record& defaults, std::set<std::string>& damaged)
 {
+    damaged.erase(path);
     try {
         return service.LoadData<Record>(path);
+    } catch (const FileNotFound&) {
     } catch (const std::exception&) {
-        // The service has logged the failure and made sure that this write destroys nothing.
-        service.SaveData(path, defaults);
-        return defaults;
+        damaged.insert(path);
     }
+    // The service has logged the failure and made sure that this write destroys nothing.
+    service.SaveData(path, defaults);
+    return defaults;
 }
 
 /// The field of that name in a record whose fields are all of one type, or none.
@@ -48,6 +52,11 @@ template <class Field, class Record> Field* FieldByKey(Record& record, std::stri
     if (!found)
         Log::Info(fmt::format("ERROR {} not found {}", kind, key));
     return found;
+}
+
+int FinishedRuns(const StatsData& stats)
+{
+    return stats.nbDeath + stats.nbWin;
 }
 
 } // namespace
@@ -68,41 +77,42 @@ void Save::LoadAllData()
     LoadSkillsData();
     LoadTimeData();
     LoadAchievementsData();
+    FinishClosingRun();
 }
 
 void Save::LoadStatsData()
 {
-    statsData = LoadOr(*DataService, SaveFilePath::STATS, DefaultStats());
+    statsData = LoadOr(*DataService, SaveFilePath::STATS, DefaultStats(), damagedRecords);
 }
 
 void Save::LoadSettingsData()
 {
-    settingsData = LoadOr(*DataService, SaveFilePath::SETTINGS, DefaultSettings());
+    settingsData = LoadOr(*DataService, SaveFilePath::SETTINGS, DefaultSettings(), damagedRecords);
 }
 
 void Save::LoadCurrentGameData()
 {
-    currentGameData = LoadOr(*DataService, SaveFilePath::CURRENT_GAME, DefaultCurrentGame());
+    currentGameData = LoadOr(*DataService, SaveFilePath::CURRENT_GAME, DefaultCurrentGame(), damagedRecords);
 }
 
 void Save::LoadMiscData()
 {
-    miscData = LoadOr(*DataService, SaveFilePath::MISC, MiscData());
+    miscData = LoadOr(*DataService, SaveFilePath::MISC, MiscData(), damagedRecords);
 }
 
 void Save::LoadSkillsData()
 {
-    skillsData = LoadOr(*DataService, SaveFilePath::SKILLS, SkillsData());
+    skillsData = LoadOr(*DataService, SaveFilePath::SKILLS, SkillsData(), damagedRecords);
 }
 
 void Save::LoadTimeData()
 {
-    timeData = LoadOr(*DataService, SaveFilePath::TIME, TimeData());
+    timeData = LoadOr(*DataService, SaveFilePath::TIME, TimeData(), damagedRecords);
 }
 
 void Save::LoadAchievementsData()
 {
-    achievementsData = LoadOr(*DataService, SaveFilePath::ACHIEVEMENTS, AchievementsData());
+    achievementsData = LoadOr(*DataService, SaveFilePath::ACHIEVEMENTS, AchievementsData(), damagedRecords);
 }
 
 void Save::SaveAllData()
@@ -151,6 +161,42 @@ bool Save::SaveAchievementsData()
     return DataService->SaveData(SaveFilePath::ACHIEVEMENTS, achievementsData);
 }
 
+// The outcome goes first into a file of its own, and that file is emptied once the run is closed and the
+// statistics are saved. The writes land in the order given, so a start that finds it full knows that
+// the game closed in between, and finishes the job.
+void Save::SaveRunOutcome()
+{
+    DataService->SaveData(SaveFilePath::FINISHED_RUN, statsData);
+    currentGameData.exist = false;
+    SaveCurrentGame();
+    SaveStats();
+    DataService->SaveData(SaveFilePath::FINISHED_RUN, StatsData());
+}
+
+void Save::FinishClosingRun()
+{
+    if (!DataService->Exists(SaveFilePath::FINISHED_RUN))
+        return;
+    StatsData outcome;
+    try {
+        outcome = DataService->LoadData<StatsData>(SaveFilePath::FINISHED_RUN);
+    } catch (const std::exception&) {
+        // The service has logged it and kept the file aside: the records stay as they are.
+        return;
+    }
+    if (FinishedRuns(outcome) == 0)
+        return;
+    // Statistics that have counted more runs since come from elsewhere, such as the cloud.
+    if (FinishedRuns(outcome) >= FinishedRuns(statsData)) {
+        Log::Warning("The game was closed while a run ended: that run is closed now.");
+        statsData = outcome;
+        currentGameData.exist = false;
+        SaveCurrentGame();
+        SaveStats();
+    }
+    DataService->SaveData(SaveFilePath::FINISHED_RUN, StatsData());
+}
+
 void Save::Reset()
 {
     statsData = DefaultStats();
@@ -159,6 +205,7 @@ void Save::Reset()
     skillsData = SkillsData();
     timeData = TimeData();
     achievementsData = AchievementsData();
+    damagedRecords.clear();
     SaveAllData();
 }
 

@@ -3,6 +3,8 @@
 #include "game/core/save/Records.h"
 
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -26,6 +28,10 @@ public:
     TimeData timeData;
     AchievementsData achievementsData;
 
+    /// The files of the records that had to start from their defaults because the file was damaged or
+    /// unreadable. The cloud copy may still hold their real values, so they must not be pushed over it.
+    std::set<std::string> damagedRecords;
+
     void LoadAllData();
     void LoadStatsData();
     void LoadSettingsData();
@@ -44,6 +50,10 @@ public:
     bool SaveTime();
     bool SaveAchievementsData();
 
+    /// Ends the run and saves the statistics that it leaves. Closing the game at any moment in between
+    /// neither loses that outcome nor leaves the run to be continued and counted again.
+    void SaveRunOutcome();
+
     /// Starts every record but the settings afresh.
     void Reset();
     /// Gives up a saved run that cannot be played, keeping its file under another name.
@@ -53,6 +63,9 @@ public:
     void SetSkillLevel(std::string_view skillLevelKey, int skillLevelValue);
     bool GetAchievementByKey(std::string_view achievementKey) const;
     void SetAchievementByKey(std::string_view achievementKey, bool value);
+
+private:
+    void FinishClosingRun();
 };
 
 } // namespace qv

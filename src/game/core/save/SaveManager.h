@@ -3,6 +3,8 @@
 #include "engine/async/Task.h"
 #include "game/core/save/Save.h"
 
+#include <functional>
+
 namespace qv {
 
 class GameManager;
@@ -30,15 +32,21 @@ public:
     Task CloudSave();
     TaskOf<bool> ShouldCloudLoad();
     Task CloudLoad();
+    /// Takes from the cloud the records that this machine could not load, when the cloud has them.
+    Task CloudLoadDamagedRecords();
 
 private:
     void Start() override;
     void Update() override;
     void OnFocusChanged(bool focused) override;
     void RestartPlayClock();
+    void LoadRecordsFromCloud(const std::function<bool(const char* file)>& wanted);
 
     double timePlayedAtStart = 0;
     double timeAtLoad = 0;
+    /// Set once the cloud copy has been read. Pushing before that could overwrite progress that this
+    /// machine never saw.
+    bool cloudRead = false;
 };
 
 } // namespace qv

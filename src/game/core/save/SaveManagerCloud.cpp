@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "game/core/Utils.h"
 #include "game/core/save/RecordJson.h"
+#include "game/core/save/SaveFilePath.h"
 #include "game/core/save/SaveManager.h"
 #include "game/services/Online.h"
 
@@ -10,15 +11,15 @@ namespace {
 
 constexpr const char* DATE_KEY = "pushDateUnixMilli";
 
-/// The records that travel, each with its key. The settings stay on the device.
+/// The records that travel, each with its key and its file. The settings stay on the device.
 template <class Records, class Visitor> void ForEachCloudRecord(Records& records, const Visitor& visit)
 {
-    visit("stats", records.statsData);
-    visit("currentGame", records.currentGameData);
-    visit("misc", records.miscData);
-    visit("skills", records.skillsData);
-    visit("time", records.timeData);
-    visit("achievements", records.achievementsData);
+    visit("stats", SaveFilePath::STATS, records.statsData);
+    visit("currentGame", SaveFilePath::CURRENT_GAME, records.currentGameData);
+    visit("misc", SaveFilePath::MISC, records.miscData);
+    visit("skills", SaveFilePath::SKILLS, records.skillsData);
+    visit("time", SaveFilePath::TIME, records.timeData);
+    visit("achievements", SaveFilePath::ACHIEVEMENTS, records.achievementsData);
 }
 
 } // namespace
@@ -28,6 +29,11 @@ Task SaveManager::TryCloudSave()
     if (!Online().account.IsSignedIn())
         co_return;
     Log::Info("[CloudSave] The player is signed in.");
+    if (!cloudRead) {
+        // The copy may hold progress from another machine that this one has never seen.
+        Log::Warning("[CloudSave] The cloud copy could not be read at start, so nothing is pushed.");
+        co_return;
+    }
     co_await CloudSave();
 }
 
@@ -37,7 +43,10 @@ Task SaveManager::CloudSave()
     save->SaveTime();
 
     Account::Values values{{DATE_KEY, std::to_string(save->timeData.pushDateUnixMilli)}};
-    ForEachCloudRecord(*save, [&values](const char* key, const auto& record) { values[key] = ToJson(record); });
+    ForEachCloudRecord(*save, [this, &values](const char* key, const char* file, const auto& record) {
+        if (!save->damagedRecords.contains(file))
+            values[key] = ToJson(record);
+    });
     try {
         Online().account.SaveValues(values);
         Log::Info("[CloudSave] Cloud saved");
@@ -52,7 +61,10 @@ TaskOf<bool> SaveManager::ShouldCloudLoad()
     try {
         const Account::Values values = Online().account.LoadValues({DATE_KEY});
         const std::int64_t pushed = values.empty() ? 0 : Utils::ParseInteger(values.at(DATE_KEY));
-        co_return pushed >= 1 && save->timeData.pushDateUnixMilli < pushed;
+        const bool newer = pushed >= 1 && save->timeData.pushDateUnixMilli < pushed;
+        // A newer copy counts as read only once it has been loaded.
+        cloudRead = !newer;
+        co_return newer;
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
@@ -61,23 +73,44 @@ TaskOf<bool> SaveManager::ShouldCloudLoad()
 
 Task SaveManager::CloudLoad()
 {
+    LoadRecordsFromCloud([](const char*) { return true; });
+    co_return;
+}
+
+Task SaveManager::CloudLoadDamagedRecords()
+{
+    if (cloudRead && !save->damagedRecords.empty())
+        LoadRecordsFromCloud([this](const char* file) { return save->damagedRecords.contains(file); });
+    co_return;
+}
+
+void SaveManager::LoadRecordsFromCloud(const std::function<bool(const char* file)>& wanted)
+{
     std::vector<std::string> keys;
-    ForEachCloudRecord(*save, [&keys](const char* key, const auto&) { keys.emplace_back(key); });
+    ForEachCloudRecord(*save, [&](const char* key, const char* file, const auto&) {
+        if (wanted(file))
+            keys.emplace_back(key);
+    });
 
     // Everything is converted before anything is replaced, so a bad value changes no record.
     std::vector<std::function<void()>> replacements;
     try {
         const Account::Values values = Online().account.LoadValues(keys);
-        ForEachCloudRecord(*save, [&]<class Record>(const char* key, Record& record) {
+        ForEachCloudRecord(*save, [&]<class Record>(const char* key, const char* file, Record& record) {
+            if (!wanted(file))
+                return;
             if (values.contains(key))
                 replacements.push_back([&record, loaded = FromJson<Record>(values.at(key))] { record = loaded; });
+            // What the cloud lacks, it cannot lose either: the defaults may be pushed from now on.
+            replacements.push_back([this, file] { save->damagedRecords.erase(file); });
         });
     } catch (const std::exception& error) {
         Log::Exception(error);
-        co_return;
+        return;
     }
     for (const auto& replace : replacements)
         replace();
+    cloudRead = true;
     timePlayedAtStart = save->timeData.timePlayed;
     save->SaveAllData();
     Log::Info("[CloudSave] CloudLoaded");

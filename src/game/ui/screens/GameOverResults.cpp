@@ -37,21 +37,24 @@ void GameOverScreenController::SaveGameData(float runTime, bool gameWin)
     ++(gameWin ? stats.nbWin : stats.nbDeath);
     if (gameWin && (stats.bestTimeForWin == 0 || stats.bestTimeForWin > runTime))
         stats.bestTimeForWin = runTime;
-    GrantExperience(totalXPReward);
-
-    Saved().currentGameData.exist = false;
-    Saved().SaveCurrentGame();
+    AddExperience(totalXPReward);
+    Saved().SaveRunOutcome();
 }
 
 /// The experience, the level and its skill points go into one write, so closing the game loses none of them.
 void GameOverScreenController::GrantExperience(int xp)
+{
+    AddExperience(xp);
+    Saved().SaveStats();
+}
+
+void GameOverScreenController::AddExperience(int xp)
 {
     StatsData& stats = Saved().statsData;
     stats.heroXP += xp;
     const int level = XPSystem::GetLevelByXP(stats.heroXP);
     stats.skillPoints += std::max(level - stats.heroLevel, 0);
     stats.heroLevel = level;
-    Saved().SaveStats();
 }
 
 void GameOverScreenController::UnlockLevelAchievements(int reached)

@@ -42,6 +42,7 @@ private:
     std::vector<Kills> CountKills() const;
     void SaveGameData(float runTime, bool gameWin);
     void GrantExperience(int xp);
+    void AddExperience(int xp);
     void UnlockLevelAchievements(int reached);
 
     // Reveal

@@ -129,12 +129,16 @@ void BuildHud(const Stage& stage)
     AddBadge<DodgeBarController>(overPanels, "buffDodge", 0);
     AddBadge<DamageBuffController>(overPanels, "buffDamage", 1);
     AddBadge<DefenseBuffController>(overPanels, "buffDefense", 2);
-    AddIconButton(inRoom, "pauseButton", {{-76, -190}, {108, 108}, Anchor::TOP_RIGHT}, "ui/pause",
-                  [&game] { game.PauseTheGame(); });
 
     game.chillModeContainer = AddBottomPanel(stage, "chillModeContainer", CHILL_PANEL_TOP);
     FillChillPanel(game, game.chillModeContainer->Owner().Find("dock"));
     game.combatModeContainer = AddBottomPanel(stage, "combatModeContainer", COMBAT_PANEL_TOP);
+
+    // Over the bottom panels, whose aiming area reaches up to the enemies: the game can be paused while aiming.
+    Object& pause = AddBox(stage.hud, "pauseHud");
+    stage.hud.Add<ShownWhile>(pause, [&room = stage.roomContainer] { return room.IsActive(); });
+    AddIconButton(pause, "pauseButton", {{-76, -190}, {108, 108}, Anchor::TOP_RIGHT}, "ui/pause",
+                  [&game] { game.PauseTheGame(); });
 }
 
 } // namespace qv

@@ -69,6 +69,17 @@ TEST_F(SpecialAttackTest, OilComesInWholeShotsAndDriesUp)
     EXPECT_EQ(CountEffects("oilSpot"), 0);
 }
 
+TEST_F(SpecialAttackTest, NoOilOutlivesTheFight)
+{
+    Suffer(hideGridParts, 2);
+    Begin(hideGridParts, 3);
+    ASSERT_EQ(CountEffects("oilSpot"), 2);
+    WinFight();
+    game->Wait(3s);
+    EXPECT_EQ(CountEffects("oilSpot"), 0);
+    EXPECT_EQ(CountEffects("ESAFX_dirtSplash"), 0);
+}
+
 TEST_F(SpecialAttackTest, RemovalAimsOnlyAtPowerPieces)
 {
     Board::Set({"", "..A"});

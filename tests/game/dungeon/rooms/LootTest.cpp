@@ -108,6 +108,26 @@ TEST_F(LootTest, TheDoorsWaitUntilEveryHarvestIsCollected)
     }
 }
 
+TEST_F(LootTest, WhatLiesAboutIsCollectedOnTheWayOut)
+{
+    CurrentGameData run = RunInRoom(RoomTypes::TREASURE);
+    run.rndTreasureSeed1 = LootCode::GOLD + 20;
+    Enter(run);
+    game->Tap(FindFirst<TreasureController>()->chest->Owner());
+    game->Wait(700ms);
+    ASSERT_TRUE(FindFirst<GoldCoinController>());
+    Rooms().DropMetals(3, {0, 0});
+    Rooms().DropHerbs(4, {0, 0});
+    Rooms().DropFishes(5, {0, 0});
+    TakeDoor();
+    EXPECT_EQ(Hero().gold, 20);
+    EXPECT_EQ(Hero().metalShard, 3);
+    EXPECT_EQ(Hero().herbs, 4);
+    EXPECT_EQ(Hero().fish, 5);
+    QuitAndContinue();
+    EXPECT_EQ(Hero().gold, 20);
+}
+
 TEST_F(LootTest, HarvestsDependOnTheDifficultyAndOnTheHerbsInStock)
 {
     Enter(RunInRoom(RoomTypes::HERBS, 1));
