@@ -4,6 +4,8 @@
 #include "game/dungeon/RoomTypes.h"
 #include "support/GameTest.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -14,7 +16,8 @@ const std::map<std::string, std::vector<std::string>> FAMILIES{
     {"villageHouse1", EVERY_REGION}, {"villageHouse2", EVERY_REGION}, {"signpost", EVERY_REGION},
     {"tent", EVERY_REGION},          {"pond", EVERY_REGION},          {"herbsBush1", EVERY_REGION},
     {"herbsBush2", EVERY_REGION},    {"metalRock1", {"Snow"}},        {"metalRock2", {"Snow"}},
-    {"metalRock3", {"Snow"}},        {"metalRock4", {"Snow"}},
+    {"metalRock3", {"Snow"}},        {"metalRock4", {"Snow"}},        {"incomingHerb", EVERY_REGION},
+    {"smallHerb1", EVERY_REGION},    {"smallHerb2", EVERY_REGION},
 };
 
 class RegionalPropsTest : public GameTest {
@@ -44,13 +47,15 @@ TEST_F(RegionalPropsTest, EveryRoomShowsTheDressOfItsRegionAndNoOther)
     struct Room {
         int type;
         std::vector<std::string> families;
+        /// Of these the room shows at least one.
+        std::vector<std::string> someOf = {};
     };
     // The gathering rooms draw their props by chance, so they only promise some.
     const std::vector<Room> rooms{
         {RoomTypes::STARTING, {"villageHouse1", "villageHouse2", "signpost"}},
         {RoomTypes::FIRECAMP, {"tent"}},
         {RoomTypes::FISHING, {"pond"}},
-        {RoomTypes::HERBS, {}},
+        {RoomTypes::HERBS, {}, {"incomingHerb", "smallHerb1", "smallHerb2"}},
         {RoomTypes::MINING, {}},
     };
     const std::vector<std::pair<int, std::string>> regions{
@@ -71,6 +76,10 @@ TEST_F(RegionalPropsTest, EveryRoomShowsTheDressOfItsRegionAndNoOther)
             }
             for (const std::string& family : room.families)
                 EXPECT_TRUE(families.contains(family)) << family;
+            if (!room.someOf.empty()) {
+                const auto shown = [&families](const std::string& family) { return families.contains(family); };
+                EXPECT_TRUE(std::ranges::any_of(room.someOf, shown));
+            }
         }
     }
 }

@@ -192,6 +192,18 @@ public:
     QV_SPRITE(props, incomingHerb);
     QV_SPRITE(props, smallHerb1);
     QV_SPRITE(props, smallHerb2);
+    QV_SPRITE(props, incomingHerbSnow);
+    QV_SPRITE(props, smallHerb1Snow);
+    QV_SPRITE(props, smallHerb2Snow);
+    QV_SPRITE(props, incomingHerbSwamp);
+    QV_SPRITE(props, smallHerb1Swamp);
+    QV_SPRITE(props, smallHerb2Swamp);
+    QV_SPRITE(props, incomingHerbDesert);
+    QV_SPRITE(props, smallHerb1Desert);
+    QV_SPRITE(props, smallHerb2Desert);
+    QV_SPRITE(props, incomingHerbVolcano);
+    QV_SPRITE(props, smallHerb1Volcano);
+    QV_SPRITE(props, smallHerb2Volcano);
 
     // Special attacks
     Template<LaserBeam> ESAFX_laserBeam;

@@ -2,7 +2,6 @@
 
 #include "engine/async/Tween.h"
 #include "game/core/GameManager.h"
-#include "game/dungeon/Biomes.h"
 #include "game/dungeon/DungeonManager.h"
 #include "game/dungeon/rooms/common/RoomOffer.h"
 #include "game/ui/common/ColliderClickHandler.h"
@@ -40,23 +39,9 @@ std::string Leaf(std::string_view picture)
 
 } // namespace
 
-// The biomes are numbered in world order, so each region is a run of them.
-Region RegionOf(int biome)
-{
-    if (biome <= Biomes::GREENLANDS)
-        return Region::greenLands;
-    if (biome <= Biomes::SNOW_VILLAGE)
-        return Region::snow;
-    if (biome <= Biomes::SWAMP)
-        return Region::swamp;
-    if (biome <= Biomes::DESERT_VILLAGE)
-        return Region::desert;
-    return Region::volcano;
-}
-
 std::string_view PictureHere(const GameManager& game, const RegionalPictures& pictures)
 {
-    return pictures[static_cast<std::size_t>(RegionOf(game.dungeonManager->currentDungeon.biome))];
+    return InRegionOf(game.dungeonManager->currentDungeon.biome, pictures);
 }
 
 Object& AddRegionalProp(Object& parent, const GameManager& game, std::string name, const RegionalPictures& pictures,

@@ -3,10 +3,10 @@
 #include "engine/draw/Animator.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
+#include "game/dungeon/Regions.h"
 #include "game/dungeon/SortingOrders.h"
 #include "scene/kit/Widgets.h"
 
-#include <array>
 #include <string_view>
 
 // The building blocks of the world. Positions are the centres of the pictures, in world units.
@@ -16,12 +16,9 @@ namespace qv {
 class GameManager;
 class RoomOffer;
 
-/// The families of dungeons that dress their rooms alike, in the order in which the hero meets them.
-enum class Region { greenLands, snow, swamp, desert, volcano };
-/// A prop's picture in each region, in the order of `Region`. Regions may share one.
-using RegionalPictures = std::array<std::string_view, 5>;
+/// A prop's picture in each region. Regions may share one.
+using RegionalPictures = Regional<std::string_view>;
 
-Region RegionOf(int biome);
 /// The one picture for every region.
 constexpr RegionalPictures Everywhere(std::string_view picture)
 {
