@@ -99,7 +99,8 @@ TEST_F(OpenAlAudioTest, APitchOfTwoPlaysTwiceAsFast)
 
 TEST(OpenAlAudioSpeakers, OpeningTheSpeakersLeavesTheTerminalToTheGame)
 {
-    // Where there is no sound card the sound libraries used to print their own complaints.
+    // Where there is no sound card the sound libraries used to print their own complaints. With a card
+    // nothing complains in any case, so this only tells something on a machine without one.
     ::testing::internal::CaptureStderr();
     try {
         OpenAlAudio speakers(Installation::AssetFolder());

@@ -77,7 +77,8 @@ TEST_F(AutoPlayerTest, AnswersEveryDialogTheGameCanOpen)
         const Handle<Object> dialog = open(Game());
         ASSERT_TRUE(dialog->IsActiveInHierarchy()) << dialog->name;
         AutoPlayer player(*game, {});
-        EXPECT_TRUE(player.PlayUntil([&dialog] { return !dialog->IsActiveInHierarchy(); }, 1min)) << dialog->name;
+        // Answered by one of its own buttons, not merely left behind with its screen.
+        EXPECT_TRUE(player.PlayUntil([&dialog] { return !dialog->IsActive(); }, 1min)) << dialog->name;
         EXPECT_TRUE(Saved().currentGameData.exist) << dialog->name;
     }
 }

@@ -13,7 +13,6 @@
 #include "game/ui/popups/TutoDialogController.h"
 #include "game/ui/screens/GameOverScreenController.h"
 #include "game/ui/screens/SkinScreenController.h"
-#include "game/ui/screens/StatsScreenController.h"
 
 namespace qv {
 namespace {
@@ -32,7 +31,6 @@ bool AutoPlayer::AnswerPopups()
            AnswerOffer(manager.revivePopupController, "yesButton", "noButton") ||
            AnswerOffer(manager.starterPackPopupController, "yesButton", "noButton") ||
            Tap(manager.rateUsPopup, "noButton") || Tap(manager.eraseCurrentGameConfirm, "noButton") ||
-           Tap(manager.StatsScreen->Get<StatsScreenController>()->resetConfirmPopup, "noButton") ||
            AnswerOffer(manager.rewardedAdsManager->consentForm, "yesButton", "noButton") ||
            Tap(manager.authenticationSystem->DSANotificationDialog, "closeNoticeButton") ||
            Tap(manager.skipCinematicButton);

@@ -154,6 +154,52 @@ TEST_F(CloudTest, ARecordDamagedOnThisMachineComesBackFromTheCloudAndIsNeverPush
     }
 }
 
+TEST_F(CloudTest, ADamagedRecordWaitsForTheCloudOverStartsThatCannotReadIt)
+{
+    PrepareProgress(7);
+    ContinueOnDay(1);
+    Close();
+    WriteFile("stats.json", "{\"damaged");
+    fs::rename(cloud, folder.Path() / "away");
+    WriteFile("../cloud", "a file where the folder was");
+    Boot();
+    Close();
+
+    fs::remove(cloud);
+    fs::rename(folder.Path() / "away", cloud);
+    ContinueOnDay(2);
+    EXPECT_EQ(Saved().statsData.heroLevel, 7);
+    EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 7);
+}
+
+TEST_F(CloudTest, OneBadValueInTheCopyStopsNoPushAndIsMendedByTheNext)
+{
+    PrepareProgress(7);
+    WriteFile(CLOUD_SAVE, R"({"pushDateUnixMilli": 5, "stats": {"heroLevel": 9}, "skills": {"damage1": "many"}})");
+    log.clear();
+    ContinueOnDay(1);
+    EXPECT_TRUE(Logged("Cloud saved"));
+    EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["skills"]["damage1"], 1);
+
+    WriteFile(CLOUD_SAVE, R"({"pushDateUnixMilli": "soon", "stats": {"heroLevel": 9}})");
+    Close();
+    log.clear();
+    ContinueOnDay(2);
+    EXPECT_TRUE(Logged("Cloud saved"));
+    EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 7);
+}
+
+TEST_F(CloudTest, DamagedSettingsStayOnThisMachineAndLoadNothingFromTheCloud)
+{
+    PrepareProgress(7);
+    ContinueOnDay(1);
+    Close();
+    WriteFile("settings.json", "{\"damaged");
+    log.clear();
+    Boot();
+    EXPECT_FALSE(Logged("CloudLoaded"));
+}
+
 TEST_F(CloudTest, AMachineThatCouldNotReadTheCloudAtStartPushesNothing)
 {
     PrepareProgress(7);

@@ -116,5 +116,6 @@ QV_INSTANTIATE(MiscData);
 QV_INSTANTIATE(SkillsData);
 QV_INSTANTIATE(TimeData);
 QV_INSTANTIATE(AchievementsData);
+QV_INSTANTIATE(CloudWaitData);
 
 } // namespace qv

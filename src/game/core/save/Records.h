@@ -244,4 +244,11 @@ struct AchievementsData {
     QV_RECORD(AchievementsData, QV_ACHIEVEMENTS_FIELDS)
 };
 
+#define QV_CLOUD_WAIT_FIELDS(FIELD) FIELD(std::vector<std::string>, records)
+
+/// The files of the records that fell back to their defaults and still wait for their cloud copy.
+struct CloudWaitData {
+    QV_RECORD(CloudWaitData, QV_CLOUD_WAIT_FIELDS)
+};
+
 } // namespace qv

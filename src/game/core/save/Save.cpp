@@ -5,6 +5,7 @@
 #include "game/core/save/JsonDataService.h"
 #include "game/core/save/SaveFilePath.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace qv {
@@ -26,10 +27,11 @@ CurrentGameData DefaultCurrentGame()
             .difficultyMode = Constants::DIFFICULTY_NORMAL};
 }
 
+/// A record that is damaged stays marked in `damaged` until the cloud copy has been read, even once this
+/// machine has saved it again.
 template <class Record>
 Record LoadOr(IDataService& service, const char* path, const Record& defaults, std::set<std::string>& damaged)
 {
-    damaged.erase(path);
     try {
         return service.LoadData<Record>(path);
     } catch (const FileNotFound&) {
@@ -77,6 +79,7 @@ void Save::LoadAllData()
     LoadSkillsData();
     LoadTimeData();
     LoadAchievementsData();
+    LoadCloudWait();
     FinishClosingRun();
 }
 
@@ -87,7 +90,9 @@ void Save::LoadStatsData()
 
 void Save::LoadSettingsData()
 {
-    settingsData = LoadOr(*DataService, SaveFilePath::SETTINGS, DefaultSettings(), damagedRecords);
+    // The settings stay on this machine, so their damage is nothing for the cloud to mend.
+    std::set<std::string> staysHere;
+    settingsData = LoadOr(*DataService, SaveFilePath::SETTINGS, DefaultSettings(), staysHere);
 }
 
 void Save::LoadCurrentGameData()
@@ -113,6 +118,25 @@ void Save::LoadTimeData()
 void Save::LoadAchievementsData()
 {
     achievementsData = LoadOr(*DataService, SaveFilePath::ACHIEVEMENTS, AchievementsData(), damagedRecords);
+}
+
+void Save::LoadCloudWait()
+{
+    std::vector<std::string> stored;
+    try {
+        stored = DataService->LoadData<CloudWaitData>(SaveFilePath::CLOUD_WAIT).records;
+    } catch (const std::exception&) {
+        // None yet, or damaged and logged: then only the damage found now waits.
+    }
+    damagedRecords.insert(stored.begin(), stored.end());
+    if (!std::ranges::equal(stored, damagedRecords))
+        SaveCloudWait();
+}
+
+bool Save::SaveCloudWait()
+{
+    const CloudWaitData waiting{.records = {damagedRecords.begin(), damagedRecords.end()}};
+    return DataService->SaveData(SaveFilePath::CLOUD_WAIT, waiting);
 }
 
 void Save::SaveAllData()
@@ -190,6 +214,9 @@ void Save::FinishClosingRun()
     if (FinishedRuns(outcome) >= FinishedRuns(statsData)) {
         Log::Warning("The game was closed while a run ended: that run is closed now.");
         statsData = outcome;
+        // These statistics are newer than any cloud copy of them.
+        damagedRecords.erase(SaveFilePath::STATS);
+        SaveCloudWait();
         currentGameData.exist = false;
         SaveCurrentGame();
         SaveStats();
@@ -206,6 +233,7 @@ void Save::Reset()
     timeData = TimeData();
     achievementsData = AchievementsData();
     damagedRecords.clear();
+    SaveCloudWait();
     SaveAllData();
 }
 

@@ -29,7 +29,8 @@ public:
     AchievementsData achievementsData;
 
     /// The files of the records that had to start from their defaults because the file was damaged or
-    /// unreadable. The cloud copy may still hold their real values, so they must not be pushed over it.
+    /// unreadable, on this start or an earlier one. The cloud copy may still hold their real values, so they
+    /// are not pushed over it until it has been read.
     std::set<std::string> damagedRecords;
 
     void LoadAllData();
@@ -49,6 +50,8 @@ public:
     bool SaveSkills();
     bool SaveTime();
     bool SaveAchievementsData();
+    /// Keeps `damagedRecords` for the next start.
+    bool SaveCloudWait();
 
     /// Ends the run and saves the statistics that it leaves. Closing the game at any moment in between
     /// neither loses that outcome nor leaves the run to be continued and counted again.
@@ -65,6 +68,7 @@ public:
     void SetAchievementByKey(std::string_view achievementKey, bool value);
 
 private:
+    void LoadCloudWait();
     void FinishClosingRun();
 };
 

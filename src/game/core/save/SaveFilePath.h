@@ -12,5 +12,7 @@ inline constexpr const char* TIME = "/time.json";
 inline constexpr const char* ACHIEVEMENTS = "/achievements.json";
 /// The statistics as the run that is ending leaves them, while that run is being closed.
 inline constexpr const char* FINISHED_RUN = "/finished-run.json";
+/// The records that came back damaged and wait for the cloud copy, until a read of that copy has taken them.
+inline constexpr const char* CLOUD_WAIT = "/cloud-wait.json";
 
 } // namespace qv::SaveFilePath

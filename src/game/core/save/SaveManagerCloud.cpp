@@ -58,17 +58,24 @@ Task SaveManager::CloudSave()
 
 TaskOf<bool> SaveManager::ShouldCloudLoad()
 {
+    Account::Values values;
     try {
-        const Account::Values values = Online().account.LoadValues({DATE_KEY});
-        const std::int64_t pushed = values.empty() ? 0 : Utils::ParseInteger(values.at(DATE_KEY));
-        const bool newer = pushed >= 1 && save->timeData.pushDateUnixMilli < pushed;
-        // A newer copy counts as read only once it has been loaded.
-        cloudRead = !newer;
-        co_return newer;
+        values = Online().account.LoadValues({DATE_KEY});
     } catch (const std::exception& error) {
         Log::Exception(error);
+        co_return false;
     }
-    co_return false;
+    std::int64_t pushed = 0;
+    try {
+        pushed = values.empty() ? 0 : Utils::ParseInteger(values.at(DATE_KEY));
+    } catch (const std::exception& error) {
+        // A date that cannot be read makes no copy newer; the next push mends it.
+        Log::Exception(error);
+    }
+    const bool newer = pushed >= 1 && save->timeData.pushDateUnixMilli < pushed;
+    // A newer copy counts as read only once it has been loaded.
+    cloudRead = !newer;
+    co_return newer;
 }
 
 Task SaveManager::CloudLoad()
@@ -92,26 +99,45 @@ void SaveManager::LoadRecordsFromCloud(const std::function<bool(const char* file
             keys.emplace_back(key);
     });
 
-    // Everything is converted before anything is replaced, so a bad value changes no record.
-    std::vector<std::function<void()>> replacements;
+    Account::Values values;
     try {
-        const Account::Values values = Online().account.LoadValues(keys);
-        ForEachCloudRecord(*save, [&]<class Record>(const char* key, const char* file, Record& record) {
-            if (!wanted(file))
-                return;
-            if (values.contains(key))
-                replacements.push_back([&record, loaded = FromJson<Record>(values.at(key))] { record = loaded; });
-            // What the cloud lacks, it cannot lose either: the defaults may be pushed from now on.
-            replacements.push_back([this, file] { save->damagedRecords.erase(file); });
-        });
+        values = Online().account.LoadValues(keys);
     } catch (const std::exception& error) {
         Log::Exception(error);
         return;
     }
+    cloudRead = true;
+
+    // Everything is converted before anything is replaced, so a bad value changes no record.
+    std::vector<std::function<void()>> replacements;
+    std::vector<const char*> unusable;
+    ForEachCloudRecord(*save, [&]<class Record>(const char* key, const char* file, Record& record) {
+        if (!wanted(file))
+            return;
+        if (values.contains(key)) {
+            try {
+                replacements.push_back([&record, loaded = FromJson<Record>(values.at(key))] { record = loaded; });
+            } catch (const std::exception& error) {
+                Log::Exception(error);
+                unusable.push_back(file);
+                return;
+            }
+        }
+        // What the cloud lacks, it cannot lose either: the defaults may be pushed from now on.
+        replacements.push_back([this, file] { save->damagedRecords.erase(file); });
+    });
+    if (!unusable.empty()) {
+        // A cloud value that cannot be used holds nothing to keep: the next push replaces it.
+        for (const char* file : unusable)
+            save->damagedRecords.erase(file);
+        save->SaveCloudWait();
+        return;
+    }
     for (const auto& replace : replacements)
         replace();
-    cloudRead = true;
-    timePlayedAtStart = save->timeData.timePlayed;
+    if (wanted(SaveFilePath::TIME) && values.contains("time"))
+        timePlayedAtStart = save->timeData.timePlayed;
+    save->SaveCloudWait();
     save->SaveAllData();
     Log::Info("[CloudSave] CloudLoaded");
 }
