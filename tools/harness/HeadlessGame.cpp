@@ -39,7 +39,7 @@ HeadlessGame::HeadlessGame(Options options)
       engine({assets, data, options.audio ? *options.audio : audio, shell, services.All(), options.seed})
 {
     shell.languages = std::move(options.languages);
-    engine.scene.SetCanvasHeight(CANVAS_WIDTH * size.y / size.x);
+    engine.scene.FitWindow(size);
     if (options.build)
         options.build();
     else

@@ -47,7 +47,7 @@ bool IsInSight(const DrawList& list, size_t index)
 {
     const DrawItem& item = list.items[index];
     const Vec2 middle = item.transform * item.rect.Center();
-    return Rect{Vec2(0), list.canvasSize}.Contains(middle) && (!item.clip || item.clip->Contains(middle)) &&
+    return list.screen.Contains(middle) && (!item.clip || item.clip->Contains(middle)) &&
            std::ranges::none_of(std::span(list.items).subspan(index + 1),
                                 [middle](const DrawItem& above) { return Covers(above, middle); });
 }

@@ -49,6 +49,8 @@ struct DrawItem {
 /// A whole frame, from back to front, on black. Screen coordinates are canvas units, y upwards.
 struct DrawList {
     Vec2 canvasSize{0};
+    /// What the screen shows: the canvas, or more at its sides.
+    Rect screen;
     /// The code of the selected language, which decides the shapes of Chinese characters.
     std::string language;
     std::vector<DrawItem> items;

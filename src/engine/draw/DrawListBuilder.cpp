@@ -34,7 +34,7 @@ template <class Visitor> void DrawListBuilder::Walk(Object& object, Context cont
 void DrawListBuilder::Collect(Object& root, const Affine& view, std::vector<DrawItem>& items)
 {
     // What only touches the edge of the screen, as a parked panel does, is not on it.
-    const Rect screen{Vec2(0.5f), list.canvasSize - 0.5f};
+    const Rect screen{list.screen.min + 0.5f, list.screen.max - 0.5f};
     const Context start{view, 1, std::nullopt, std::numeric_limits<float>::lowest()};
     items.clear();
     placed.clear();
@@ -57,6 +57,7 @@ void DrawListBuilder::Collect(Object& root, const Affine& view, std::vector<Draw
 const DrawList& DrawListBuilder::Build(const Scene& scene, std::string_view language)
 {
     list.canvasSize = scene.Canvas().size;
+    list.screen = scene.ScreenRect();
     list.language = language;
     list.items.clear();
 

@@ -121,9 +121,12 @@ void Object::Attach(const std::shared_ptr<Component>& component, std::type_index
 
 Vec2 Object::Size() const
 {
-    if (!parent || !(stretch.x || stretch.y))
-        return size;
-    return size + parent->Size() * Vec2(stretch);
+    Vec2 extent = size;
+    if (parent && (stretch.x || stretch.y))
+        extent += parent->Size() * Vec2(stretch);
+    if (reachesScreenSides)
+        extent.x += ScreenSize().x - CanvasSize().x;
+    return extent;
 }
 
 Rect Object::LocalRect() const

@@ -38,6 +38,9 @@ public:
     Vec2 pivot{0.5f};
     /// Nothing under the object is drawn or tapped outside its rectangle.
     bool clipsChildren = false;
+    /// Its rectangle is wider by the margins that a screen wider than the canvas shows at its sides, as a
+    /// background's must be to fill the screen.
+    bool reachesScreenSides = false;
     /// When false, the object and all under it still stop the pointer, but no handler hears of it.
     bool interactive = true;
     /// For things that stand on the ground of the world: the local height of their feet. Within a

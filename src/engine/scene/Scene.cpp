@@ -30,7 +30,7 @@ Scene::Scene()
     camera = &root->AddChild("camera").Add<Camera>();
     world = &root->AddChild("world");
     canvas = &root->AddChild("canvas");
-    SetCanvasHeight(MIN_CANVAS_HEIGHT);
+    FitWindow({CANVAS_WIDTH, MIN_CANVAS_HEIGHT});
 }
 
 Scene::~Scene()
@@ -47,10 +47,13 @@ Scene& Scene::Current()
     return *currentScene;
 }
 
-void Scene::SetCanvasHeight(float height)
+void Scene::FitWindow(Vec2 pixels)
 {
-    canvas->size = {CANVAS_WIDTH, std::clamp(height, MIN_CANVAS_HEIGHT, MAX_CANVAS_HEIGHT)};
+    const float height = std::clamp(CANVAS_WIDTH * pixels.y / pixels.x, MIN_CANVAS_HEIGHT, MAX_CANVAS_HEIGHT);
+    canvas->size = {CANVAS_WIDTH, height};
     canvas->position = canvas->size / 2.0f;
+    const float margin = (std::clamp(height * pixels.x / pixels.y, CANVAS_WIDTH, MAX_SCREEN_WIDTH) - CANVAS_WIDTH) / 2;
+    screen = {{-margin, 0}, {CANVAS_WIDTH + margin, height}};
 }
 
 int Scene::CountObjects() const

@@ -13,6 +13,9 @@ class Camera;
 inline constexpr float CANVAS_WIDTH = 1080;
 inline constexpr float MIN_CANVAS_HEIGHT = 1920;
 inline constexpr float MAX_CANVAS_HEIGHT = 2400;
+/// A window wider than the canvas shows more at both sides of it, as a tablet does, up to this width in
+/// canvas units. Beyond it, and beyond the tallest canvas, bars.
+inline constexpr float MAX_SCREEN_WIDTH = 1440;
 
 /// The tree of everything that exists: the world, seen through the camera, and the canvas above it.
 class Scene {
@@ -28,7 +31,10 @@ public:
     /// Its origin is the middle of the screen.
     Object& Canvas() const { return *canvas; }
     Camera& MainCamera() const { return *camera; }
-    void SetCanvasHeight(float height);
+    /// Fits the canvas and the screen to a window of that size in pixels.
+    void FitWindow(Vec2 pixels);
+    /// What the screen shows, in canvas units: the canvas, and on a wide window a margin at each side.
+    Rect ScreenRect() const { return screen; }
 
     /// The components of exactly that type in creation order, those of destroyed objects included.
     const std::vector<Handle<Component>>& Instances(std::type_index type) { return registry[type]; }
@@ -54,6 +60,7 @@ private:
     Object* world = nullptr;
     Object* canvas = nullptr;
     Camera* camera = nullptr;
+    Rect screen;
 };
 
 /// Every live component of that type, hidden ones too, in creation order.
@@ -90,6 +97,12 @@ template <class T> std::vector<Handle<T>> ToHandles(const std::vector<T*>& targe
 inline Vec2 CanvasSize()
 {
     return Scene::Current().Canvas().size;
+}
+
+/// The canvas's height, and its width or more.
+inline Vec2 ScreenSize()
+{
+    return Scene::Current().ScreenRect().Size();
 }
 
 } // namespace qv

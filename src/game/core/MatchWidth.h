@@ -15,7 +15,7 @@ private:
     void Start() override { _camera = Owner().Get<Camera>(); }
     void Update() override
     {
-        _camera->orthographicSize = glm::max(0.5f * sceneWidth * CanvasSize().y / CanvasSize().x, sceneHeight);
+        _camera->orthographicSize = glm::max(0.5f * sceneWidth * ScreenSize().y / ScreenSize().x, sceneHeight);
     }
 
     Handle<Camera> _camera;

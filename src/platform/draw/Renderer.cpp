@@ -29,7 +29,7 @@ Renderer::Renderer(Surface& _surface, const std::filesystem::path& assetFolder)
 
 void Renderer::Draw(const DrawList& list)
 {
-    const Viewport viewport(list.canvasSize, surface.Size());
+    const Viewport viewport(list.canvasSize, surface.Size(), list.screen.Size().x);
 
     // What is hidden is prepared too: rooms change behind a black screen, where the delay goes unseen.
     quads.clear();
@@ -58,7 +58,7 @@ Quad Renderer::Prepare(const DrawItem& item, const Viewport& viewport)
     quad.Place(toPixels, item.rect);
     quad.color = item.color;
     quad.solid = quad.source;
-    quad.clip = viewport.area;
+    quad.clip = viewport.shown;
     if (item.clip) {
         const Rect clip = viewport.toPixels.BoundsOf(*item.clip);
         quad.clip = quad.clip.Intersection({glm::round(clip.min), glm::round(clip.max)});

@@ -91,14 +91,15 @@ void MainLoop::SetAway(bool _away)
 void MainLoop::FitCanvas()
 {
     const Vec2 size(window.Size());
-    engine.scene.SetCanvasHeight(CANVAS_WIDTH * size.y / size.x);
+    engine.scene.FitWindow(size);
     display.ForgetPicture();
 }
 
 Vec2 MainLoop::ToScreen(int x, int y) const
 {
     const Vec2 size(window.Size());
-    return Viewport(CanvasSize(), size).toPixels.Unmap((Vec2(x, y) + 0.5f) * size / window.SizeInPoints());
+    return Viewport(CanvasSize(), size, ScreenSize().x)
+        .toPixels.Unmap((Vec2(x, y) + 0.5f) * size / window.SizeInPoints());
 }
 
 } // namespace qv

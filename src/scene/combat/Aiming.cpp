@@ -53,6 +53,7 @@ void BuildAiming(const Stage& stage)
     // The cover reaches over the power slots, so that the power cannot be put away while it is aimed.
     Object& cover = AddPointerArea(area, "cover", {{0, 77}, {CANVAS_WIDTH, MAX_CANVAS_HEIGHT}});
     cover.pivot = Anchor::TOP;
+    cover.reachesScreenSides = true;
     AddFill(cover, "shade", Palette::INK.WithAlpha(0.55f), Box::Fill({0, 140}));
     Object& panel = AddPanel(area, "panel", {{0, -450}, {860, 420}});
     game.powerIndicationText = AddLabel(panel, "powerIndicationText", {{0, 95}, {760, 150}}, {48});

@@ -16,9 +16,10 @@ void AddBackdrops(RoomsManager& rooms)
 {
     Object& looks = rooms.roomContainer->AddChild("looks");
     const auto add = [&looks](const std::string& name) -> Object& {
-        Object& look = AddSprite(looks, name, "rooms/" + name, BACKDROP_CENTER, SortingOrders::BACKDROP).Owner();
-        look.SetActive(false);
-        return look;
+        SpriteRenderer& look = AddSprite(looks, name, "rooms/" + name, BACKDROP_CENTER, SortingOrders::BACKDROP);
+        AddBackdropSides(look);
+        look.Owner().SetActive(false);
+        return look.Owner();
     };
     rooms.defaultLook = add("defaultLook");
     rooms.greenLandsLook = add("greenLandsLook");

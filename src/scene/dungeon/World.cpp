@@ -27,7 +27,8 @@ Object& AddScenery(Object& world, const std::string& place)
     Object& scenery = world.AddChild(place + "WorldLocation", {0, LANDMARK_HEIGHT});
     const Sprite ground("world/" + place + "Ground");
     for (int tile = -TILES_BELOW_LANDMARK; tile <= TILES_ABOVE_LANDMARK; ++tile)
-        AddSprite(scenery, "ground", ground.Name(), {0, tile * ground.WorldSize().y}, SortingOrders::BACKDROP);
+        AddBackdropSides(
+            AddSprite(scenery, "ground", ground.Name(), {0, tile * ground.WorldSize().y}, SortingOrders::BACKDROP));
     // The hero walks up to it on arriving and comes out from behind it on leaving.
     AddProp(scenery, "landmark", "world/" + place + "Landmark").Owner().footLevel = THRESHOLD_LEVEL;
     scenery.SetActive(false);

@@ -5,11 +5,23 @@
 
 namespace qv {
 
+Image& AddMenuBackground(Object& parent)
+{
+    constexpr Vec2 SIDE_SIZE{180, MAX_CANVAS_HEIGHT};
+    Image& background =
+        AddImage(parent, "background", "ui/menuBackground", {{0, 0}, {CANVAS_WIDTH, MAX_CANVAS_HEIGHT}});
+    // For a screen wider than the canvas.
+    AddImage(background.Owner(), "pastLeft", "ui/menuBackgroundLeft", {{-SIDE_SIZE.x / 2, 0}, SIDE_SIZE, Anchor::LEFT});
+    AddImage(background.Owner(), "pastRight", "ui/menuBackgroundRight",
+             {{SIDE_SIZE.x / 2, 0}, SIDE_SIZE, Anchor::RIGHT});
+    return background;
+}
+
 MenuScreen AddMenuScreen(const Stage& stage, std::string name, const std::string& headingKey)
 {
     Object& root = AddPointerArea(stage.screens, std::move(name));
     root.SetActive(false);
-    AddImage(root, "background", "ui/menuBackground", {{0, 0}, {CANVAS_WIDTH, MAX_CANVAS_HEIGHT}});
+    AddMenuBackground(root);
     Object& body = AddBox(root, "body", {{0, -MENU_HEADER_HEIGHT / 2}, {0, -MENU_HEADER_HEIGHT}, Anchor::CENTER, true});
 
     AddHeading(AddBox(root, "header", {{0, -115}, {0, 0}, Anchor::TOP}), headingKey);
@@ -21,6 +33,7 @@ MenuScreen AddMenuScreen(const Stage& stage, std::string name, const std::string
 Popup AddPopup(Object& layer, std::string name, Vec2 size)
 {
     Image& shade = AddFill(layer, std::move(name), Palette::INK.WithAlpha(0.75f));
+    shade.Owner().reachesScreenSides = true;
     shade.catchesPointer = true;
     shade.SetActive(false);
     return {shade.Owner(), AddPanel(shade.Owner(), "panel", {{0, 0}, size})};

@@ -20,6 +20,8 @@ struct MenuScreen {
 };
 
 /// A full screen with a heading and a button back to the title.
+/// The board under a vignette that fills the screen behind a menu.
+Image& AddMenuBackground(Object& parent);
 MenuScreen AddMenuScreen(const Stage& stage, std::string name, const std::string& headingKey);
 
 struct Popup {

@@ -67,6 +67,16 @@ SpriteRenderer& AddSprite(Object& parent, std::string name, std::string_view pic
     return parent.AddChild(std::move(name), at).Add<SpriteRenderer>(Sprite(picture), sortingOrder);
 }
 
+void AddBackdropSides(SpriteRenderer& backdrop)
+{
+    const float halfWidth = backdrop.sprite.WorldSize().x / 2;
+    for (const auto& [side, direction] : {std::pair{"Left", -1.0f}, std::pair{"Right", 1.0f}}) {
+        const Sprite picture(backdrop.sprite.Name() + side);
+        const Vec2 at(direction * (halfWidth + picture.WorldSize().x / 2), 0);
+        AddSprite(backdrop.Owner(), std::string("past") + side, picture.Name(), at, backdrop.sortingOrder);
+    }
+}
+
 SpriteRenderer& AddProp(Object& parent, std::string name, std::string_view picture, Vec2 at)
 {
     SpriteRenderer& prop = AddSprite(parent, std::move(name), picture, at, SortingOrders::FIGURE);

@@ -31,6 +31,9 @@ inline constexpr RegionalPictures SIGNPOST{"props/signpost", "props/signpostSnow
                                            "props/signpostDesert", "props/signpostVolcano"};
 
 SpriteRenderer& AddSprite(Object& parent, std::string name, std::string_view picture, Vec2 at, int sortingOrder);
+/// Puts the backdrop's pictures for past its left and right edges beside it, named like it with "Left" and
+/// "Right" after. Only a screen wider than the canvas shows them.
+void AddBackdropSides(SpriteRenderer& backdrop);
 /// Something that stands on the floor, in front of what stands further up.
 SpriteRenderer& AddProp(Object& parent, std::string name, std::string_view picture, Vec2 at = Vec2(0));
 /// A prop in the dress of the region being played. Each of its pictures is a child of the returned holder, and

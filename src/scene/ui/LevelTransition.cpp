@@ -18,6 +18,7 @@ Object& AddStep(Object& ladder)
 void BuildLevelTransition(const Stage& stage)
 {
     Image& ground = AddFill(stage.curtains, "levelTransitionScreen", NIGHT);
+    ground.Owner().reachesScreenSides = true;
     ground.catchesPointer = true;
     Object& panel = ground.Owner();
     auto& screen = panel.Add<LevelTransitionScreenController>();

@@ -20,6 +20,7 @@ DamagePopUpController& AddDamagePopUp(Object& parent)
 void AddBlackScreen(const Stage& stage)
 {
     Image& screen = AddFill(stage.curtains, "blackTransitionScreen", BLACK);
+    screen.Owner().reachesScreenSides = true;
     screen.catchesPointer = true;
     stage.game.blackTransitionScreen = screen.Owner();
     AddLabel(screen.Owner(), "text", {{0, 40}, {900, 200}}, {96});
@@ -57,8 +58,11 @@ void AddStopwatch(const Stage& stage)
 
 void AddAchievementBanner(const Stage& stage)
 {
+    // It waits past the right edge of the screen, which may lie beyond the canvas's.
+    Object& lane = AddBox(stage.notices, "bannerLane");
+    lane.reachesScreenSides = true;
     Object& banner =
-        AddImage(stage.notices, "achievementNotifRT", "ui/panel", {{0, -330}, {640, 170}, Anchor::TOP_RIGHT}).Owner();
+        AddImage(lane, "achievementNotifRT", "ui/panel", {{0, -330}, {640, 170}, Anchor::TOP_RIGHT}).Owner();
     banner.pivot = Anchor::LEFT;
     stage.game.achievementNotifRT = banner;
     stage.game.achievementNotifIcon = AddIcon(banner, "achievementNotifIcon", {{92, 0}, {124, 124}, Anchor::LEFT});
@@ -73,6 +77,7 @@ void BuildOverlays(const Stage& stage)
     stage.ressources.DamagePopUp = AddDamagePopUp;
     stage.game.hitEffectScreen = AddFill(stage.effects, "hitEffectScreen", WHITE);
     stage.game.hitEffectScreen->Owner().alpha = 0;
+    stage.game.hitEffectScreen->Owner().reachesScreenSides = true;
     AddBite(stage);
     AddStopwatch(stage);
     AddBlackScreen(stage);

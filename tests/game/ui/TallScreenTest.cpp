@@ -1,3 +1,4 @@
+#include "game/core/TallScreen.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Camera.h"
 #include "game/combat/enemies/EnemyController.h"
@@ -34,6 +35,25 @@ protected:
     float BossBarY() const { return Game().roomsManager->bossRoom->bossHealthBar->WorldPosition().y; }
 
     static float TopOf(const SlidingPanel& panel) { return panel.Owner().Find("background").WorldRect().max.y; }
+
+    /// Plays frame by frame until the room has taken input for a second, and gives the lowest and highest
+    /// places of the room while it was in sight.
+    std::pair<float, float> RoomPlacesUntilSettled()
+    {
+        const Object& rooms = *Game().roomsManager->roomContainer;
+        std::pair places{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+        int settledFrames = 0;
+        for (int frame = 0; frame < 60 * 60 && settledFrames < 60; ++frame) {
+            if (frame % 30 == 0 && game->CanTap("skipCinematicButton"))
+                game->Tap("skipCinematicButton");
+            game->Step();
+            if (rooms.IsActiveInHierarchy())
+                places = {std::min(places.first, rooms.position.y), std::max(places.second, rooms.position.y)};
+            settledFrames = Game().userInputEnable && rooms.IsActiveInHierarchy() ? settledFrames + 1 : 0;
+        }
+        EXPECT_EQ(settledFrames, 60) << "no room took input";
+        return places;
+    }
 
     /// The room's backdrop reaches past both edges of the screen.
     void ExpectBackdropFillsTheScreen(float height) const
@@ -105,6 +125,31 @@ TEST_F(TallScreenTest, AtRestTheButtonsStandLowAndTheRoomShowsNoLessThanOnTheSho
         game->Tap(statsButton);
         game->Wait(400ms);
         EXPECT_TRUE(Game().statsPanel->IsOpen());
+    }
+}
+
+TEST_F(TallScreenTest, TheFirstRoomOfANewOrContinuedRunIsShownAtItsRest)
+{
+    for (const float height : HEIGHTS) {
+        SCOPED_TRACE(height);
+        options.size.y = height;
+        const float rest = TallScreen::RoomRest(Constants::ROOM_POS_CHILL, height);
+
+        Boot();
+        game->Tap("newGameButton");
+        if (Game().eraseCurrentGameConfirm->IsActive())
+            game->Tap("yesButton");
+        game->Tap("startButton");
+        const auto [lowestNew, highestNew] = RoomPlacesUntilSettled();
+        EXPECT_FLOAT_EQ(lowestNew, rest);
+        EXPECT_FLOAT_EQ(highestNew, rest);
+
+        EditSave([](Save& save) { save.currentGameData = RunInRoom(RoomTypes::FIRECAMP); });
+        Boot();
+        game->Tap("continueButton");
+        const auto [lowest, highest] = RoomPlacesUntilSettled();
+        EXPECT_FLOAT_EQ(lowest, rest);
+        EXPECT_FLOAT_EQ(highest, rest);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/combat/hero/PlayerController.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/TallScreen.h"
 #include "game/core/save/SaveManager.h"
 #include "game/dungeon/DungeonManager.h"
 #include "game/dungeon/RoomsManager.h"
@@ -38,7 +39,11 @@ void GameManager::EnterRun(double secondsPlayed)
 
     SetBlackScreen(1);
     roomsManager->ClearSpawnedItems();
-    roomsManager->roomContainer->SetActive(false);
+    // The first room is shown where every room rests between fights, so that it does not slide into place.
+    Object& rooms = *roomsManager->roomContainer;
+    rooms.SetActive(false);
+    Tween::Cancel(rooms);
+    rooms.position.y = TallScreen::RoomRest(Constants::ROOM_POS_CHILL, CanvasSize().y);
     dungeonManager->wolrdContainer->SetActive(false);
     dungeonManager->worldMapContainer->SetActive(false);
 }

@@ -58,7 +58,8 @@ void SlidingPanel::SetOpen(bool open)
 Vec2 SlidingPanel::Destination() const
 {
     const Place& place = isOpen ? motion.shown : motion.parked;
-    return place.share * CanvasSize() + place.offset;
+    // Sideways it goes past the screen, which may be wider than the canvas.
+    return place.share * Vec2(ScreenSize().x, CanvasSize().y) + place.offset;
 }
 
 } // namespace qv

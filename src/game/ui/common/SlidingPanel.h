@@ -8,7 +8,8 @@ namespace qv {
 /// starts to leave, and clearing the interface parks it.
 class SlidingPanel : public GameComponent {
 public:
-    /// A local position that follows the shape of the screen: `share` of the canvas size, plus `offset`.
+    /// A local position that follows the shape of the screen: `share` of the screen's width and of the
+    /// canvas's height, plus `offset`.
     struct Place {
         Vec2 share{0};
         Vec2 offset{0};

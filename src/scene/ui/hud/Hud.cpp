@@ -60,6 +60,7 @@ SlidingPanel& AddBottomPanel(const Stage& stage, std::string name, float top)
     Image& background =
         AddImage(dock, "background", "ui/bottomPanel", {{0, top}, {CANVAS_WIDTH, top + MAX_CANVAS_HEIGHT / 2 + 60}});
     background.Owner().pivot = Anchor::TOP;
+    background.Owner().reachesScreenSides = true;
     background.catchesPointer = true;
 
     Object& strip = AddBox(dock, "strip", {{0, top}});

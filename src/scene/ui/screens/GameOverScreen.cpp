@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "game/ui/screens/GameOverScreenController.h"
 #include "scene/Builders.h"
+#include "scene/kit/Frames.h"
 #include "scene/kit/Gauges.h"
 
 namespace qv {
@@ -47,7 +48,7 @@ void BuildGameOverScreen(const Stage& stage)
     game.gameOverScreen = screen;
 
     screen.fullContainer = AddBox(screen.Owner(), "fullContainer");
-    AddImage(*screen.fullContainer, "background", "ui/menuBackground", {{0, 0}, {CANVAS_WIDTH, MAX_CANVAS_HEIGHT}});
+    AddMenuBackground(*screen.fullContainer);
     Object& page = AddBox(*screen.fullContainer, "scrollingContainer", {{0, 0}, {0, 0}, Anchor::TOP});
     screen.scrollingContainer = page;
 
