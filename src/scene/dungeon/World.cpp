@@ -20,7 +20,7 @@ constexpr int TILES_ABOVE_LANDMARK = 2;
 
 /// The colour along the edges of the map.
 constexpr Color SEA = Color::Rgb(0x2f6f8f);
-constexpr Vec2 SEA_SIZE{14, 28};
+constexpr Vec2 SEA_SIZE{16, 28};
 
 Object& AddScenery(Object& world, const std::string& place)
 {
