@@ -2,6 +2,7 @@
 
 #include "game/core/Locale.h"
 #include "game/core/MatchWidth.h"
+#include "game/core/RoomStand.h"
 #include "game/core/save/SaveManager.h"
 #include "scene/Builders.h"
 #include "scene/kit/Widgets.h"
@@ -20,13 +21,15 @@ Stage BuildStage(bool debug)
     game.saveManager = systems.AddChild("saveManager").Add<SaveManager>();
     game.ressources = systems.AddChild("ressources").Add<Ressources>();
 
+    Object& roomStand = world.AddChild("roomStand");
+    roomStand.Add<RoomStand>();
     const Stage stage{
         .game = game,
         .ressources = *game.ressources,
         .debug = debug,
         .systems = systems,
         .world = world,
-        .roomContainer = world.AddChild("roomContainer", {0, Constants::ROOM_POS_CHILL}),
+        .roomContainer = roomStand.AddChild("roomContainer", {0, Constants::ROOM_POS_CHILL}),
         .hud = AddBox(canvas, "hud"),
         .effects = AddBox(canvas, "effects"),
         .dialogs = AddBox(canvas, "dialogs"),

@@ -12,8 +12,6 @@ namespace qv::TallScreen {
 
 /// The share of the extra height kept below the bottom panels, clear of a phone's gesture bar.
 inline constexpr float BOTTOM_MARGIN_SHARE = 0.15f;
-/// The highest local y that every room backdrop covers: they are 28 units high about y -4.
-inline constexpr float BACKDROP_TOP = 10;
 
 /// How far below its place on the shortest screen the bottom panels stand, measured from the middle of
 /// the screen, in canvas units.
@@ -22,13 +20,11 @@ inline float PanelDrop(float canvasHeight)
     return (0.5f - BOTTOM_MARGIN_SHARE) * (std::max(canvasHeight, MIN_CANVAS_HEIGHT) - MIN_CANVAS_HEIGHT);
 }
 
-/// Where a room container rests, given where it rests on the shortest screen: lower by the panels' drop,
-/// but never so low that the top of its backdrop comes into view.
-inline float RoomRest(float restOnShortest, float canvasHeight)
+/// How far below its place on the shortest screen the room stands, in world units: as far as the bottom
+/// panels, so that a fight keeps the layout of the shortest screen.
+inline float RoomDrop(float canvasHeight)
 {
-    const float topOfScreen = canvasHeight / 2 / CANVAS_UNITS_PER_WORLD_UNIT;
-    const float drop = PanelDrop(canvasHeight) / CANVAS_UNITS_PER_WORLD_UNIT;
-    return std::min(restOnShortest, std::max(restOnShortest - drop, topOfScreen - BACKDROP_TOP));
+    return PanelDrop(canvasHeight) / CANVAS_UNITS_PER_WORLD_UNIT;
 }
 
 } // namespace qv::TallScreen

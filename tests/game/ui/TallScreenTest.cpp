@@ -1,4 +1,3 @@
-#include "game/core/TallScreen.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Camera.h"
 #include "game/combat/enemies/EnemyController.h"
@@ -37,7 +36,7 @@ protected:
     static float TopOf(const SlidingPanel& panel) { return panel.Owner().Find("background").WorldRect().max.y; }
 
     /// Plays frame by frame until the room has taken input for a second, and gives the lowest and highest
-    /// places of the room while it was in sight.
+    /// places of the room in the world while it was in sight.
     std::pair<float, float> RoomPlacesUntilSettled()
     {
         const Object& rooms = *Game().roomsManager->roomContainer;
@@ -48,14 +47,15 @@ protected:
                 game->Tap("skipCinematicButton");
             game->Step();
             if (rooms.IsActiveInHierarchy())
-                places = {std::min(places.first, rooms.position.y), std::max(places.second, rooms.position.y)};
+                places = {std::min(places.first, rooms.WorldPosition().y),
+                          std::max(places.second, rooms.WorldPosition().y)};
             settledFrames = Game().userInputEnable && rooms.IsActiveInHierarchy() ? settledFrames + 1 : 0;
         }
         EXPECT_EQ(settledFrames, 60) << "no room took input";
         return places;
     }
 
-    /// The room's backdrop reaches past both edges of the screen.
+    /// The room's backdrop, with what it has above it, reaches past both edges of the screen.
     void ExpectBackdropFillsTheScreen(float height) const
     {
         const auto& looks = Game().roomsManager->roomContainer->Find("looks").Children();
@@ -64,7 +64,7 @@ protected:
         const Object& look = **shown;
         const float halfHeight = look.Get<SpriteRenderer>()->sprite.WorldSize().y / 2;
         EXPECT_LE(ScreenY(look.WorldPosition() - Vec2(0, halfHeight)), 0);
-        EXPECT_GE(ScreenY(look.WorldPosition() + Vec2(0, halfHeight)), height);
+        EXPECT_GE(ScreenY(look.Find("pastTop").WorldPosition() + Vec2(0, halfHeight)), height);
     }
 };
 
@@ -100,6 +100,7 @@ TEST_F(TallScreenTest, AFightKeepsTheLayoutOfTheShortestScreenDownToTheBottom)
         EXPECT_NEAR(aimed.min.y, panelTop, 1);
         EXPECT_GE(aimed.max.y, height);
         ExpectBackdropFillsTheScreen(height);
+        EXPECT_FLOAT_EQ(Game().roomsManager->roomContainer->position.y, Constants::ROOM_POS_COMBAT);
 
         // The bottom row, nearest the edge, still follows the finger.
         Board::Set({"......", "......", "......", "......", "......", "A1234x"});
@@ -121,6 +122,7 @@ TEST_F(TallScreenTest, AtRestTheButtonsStandLowAndTheRoomShowsNoLessThanOnTheSho
         EXPECT_GE(HeroY() - panelTop, heroOverPanel - 1);
         EXPECT_LE(statsButton.WorldRect().min.y, MOST_LEFT_UNDER_THE_BUTTONS);
         ExpectBackdropFillsTheScreen(height);
+        EXPECT_FLOAT_EQ(Game().roomsManager->roomContainer->position.y, Constants::ROOM_POS_CHILL);
 
         game->Tap(statsButton);
         game->Wait(400ms);
@@ -133,23 +135,21 @@ TEST_F(TallScreenTest, TheFirstRoomOfANewOrContinuedRunIsShownAtItsRest)
     for (const float height : HEIGHTS) {
         SCOPED_TRACE(height);
         options.size.y = height;
-        const float rest = TallScreen::RoomRest(Constants::ROOM_POS_CHILL, height);
-
         Boot();
         game->Tap("newGameButton");
         if (Game().eraseCurrentGameConfirm->IsActive())
             game->Tap("yesButton");
         game->Tap("startButton");
         const auto [lowestNew, highestNew] = RoomPlacesUntilSettled();
-        EXPECT_FLOAT_EQ(lowestNew, rest);
-        EXPECT_FLOAT_EQ(highestNew, rest);
+        EXPECT_FLOAT_EQ(lowestNew, highestNew);
+        EXPECT_FLOAT_EQ(Game().roomsManager->roomContainer->position.y, Constants::ROOM_POS_CHILL);
 
         EditSave([](Save& save) { save.currentGameData = RunInRoom(RoomTypes::FIRECAMP); });
         Boot();
         game->Tap("continueButton");
         const auto [lowest, highest] = RoomPlacesUntilSettled();
-        EXPECT_FLOAT_EQ(lowest, rest);
-        EXPECT_FLOAT_EQ(highest, rest);
+        EXPECT_FLOAT_EQ(lowest, highestNew);
+        EXPECT_FLOAT_EQ(highest, highestNew);
     }
 }
 

@@ -9,7 +9,6 @@
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Locale.h"
-#include "game/core/TallScreen.h"
 #include "game/dungeon/RoomsManager.h"
 #include "game/ui/common/SlidingPanel.h"
 #include "game/ui/popups/TutoDialogController.h"
@@ -23,7 +22,7 @@ void SlideRoom(Object& roomContainer, int mode)
 {
     Tween::Cancel(roomContainer);
     const float rest = mode == Constants::MODE_COMBAT ? Constants::ROOM_POS_COMBAT : Constants::ROOM_POS_CHILL;
-    Tween::MoveY(roomContainer, TallScreen::RoomRest(rest, CanvasSize().y), 0.5f);
+    Tween::MoveY(roomContainer, rest, 0.5f);
 }
 
 } // namespace

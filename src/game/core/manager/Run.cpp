@@ -6,7 +6,6 @@
 #include "game/combat/hero/PlayerController.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/TallScreen.h"
 #include "game/core/save/SaveManager.h"
 #include "game/dungeon/DungeonManager.h"
 #include "game/dungeon/RoomsManager.h"
@@ -43,7 +42,7 @@ void GameManager::EnterRun(double secondsPlayed)
     Object& rooms = *roomsManager->roomContainer;
     rooms.SetActive(false);
     Tween::Cancel(rooms);
-    rooms.position.y = TallScreen::RoomRest(Constants::ROOM_POS_CHILL, CanvasSize().y);
+    rooms.position.y = Constants::ROOM_POS_CHILL;
     dungeonManager->wolrdContainer->SetActive(false);
     dungeonManager->worldMapContainer->SetActive(false);
 }
