@@ -65,11 +65,13 @@ TEST_F(ScreenLayoutTest, DisabledSelectedAndAvailableButtonsLookApart)
         const Look other = LookOf(chooseEasy ? normal : easy);
         EXPECT_TRUE(chosen.ringed);
         EXPECT_FALSE(other.ringed);
-        // The difficulty not chosen is as live as any button: its own colour, nothing dimmed.
+        // The difficulty not chosen stays a live button of its own colour, shown at half strength as a whole.
         EXPECT_NE(other.plate, disabled.plate);
         EXPECT_NE(other.plate, chosen.plate);
         EXPECT_EQ(other.contentAlpha, 1);
         EXPECT_NE(chosen, disabled);
+        EXPECT_EQ((chooseEasy ? easy : normal).Owner().alpha, 1);
+        EXPECT_EQ((chooseEasy ? normal : easy).Owner().alpha, 0.5f);
     }
     EXPECT_EQ(Game().difficultyMode, Constants::DIFFICULTY_EASY);
 }
