@@ -44,12 +44,15 @@ protected:
     Fonts fonts{Installation::AssetFolder()};
 };
 
+// A small kana or a long-vowel mark never begins a line in Japanese.
 TEST_F(TextLayoutTest, LinesBreakWhereEachScriptAllows)
 {
     const std::vector<std::pair<std::string, Lines>> cases{
         {"one<br>two\nsix", {"one", "two", "six"}}, {"sword and shield", {"sword", "and", "shield"}},
         {"меч или щиты", {"меч", "или", "щиты"}},   {"一二三四五", {"一二三", "四五"}},
         {"一二三。四", {"一二", "三。四"}},         {"검과 방패를", {"검과", "방패를"}},
+        {"アイジャイ", {"アイ", "ジャイ"}},         {"アイバーク", {"アイ", "バーク"}},
+        {"あいきょう", {"あい", "きょう"}},
     };
     for (const auto& [text, lines] : cases) {
         const TextLayout layout = Lay(text, {3.5f, 10});
