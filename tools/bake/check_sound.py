@@ -13,10 +13,12 @@ from pathlib import Path
 import loudness
 from jobs import BakeError, run
 from loudness import EFFECT_LEVELS, MUSIC_LEVEL, RATE
-from sound import is_loop
+from sound import READERS, is_loop, level_of
 
 CLIPPING_DB = -0.3
 TOLERANCE_DB = 1.5
+# Each effect is heard beside the others of its group, so it keeps closer to the group's level.
+GROUP_TOLERANCE_DB = 0.75
 # Music is levelled by its loudness, which the bake can hit closely unless the peaks stop it.
 MUSIC_TOLERANCE_DB = 0.4
 # A loop heard for a whole dungeon should come round only once or twice.
@@ -30,6 +32,9 @@ MOMENT = RATE // 50
 # sine in dB, seconds of silence, LUFS).
 METER_CASES = ((2, -20, 0, -20.0), (1, -20, 0, -23.0), (2, -30, 20, -30.0))
 METER_TONE_SECONDS = 20
+# The effects' meter takes the loudest 400 ms: a tone of half that reads 3 dB under its level, since
+# half the window is silence. Each is (seconds of a mono sine at -20 dB, LUFS).
+EFFECT_METER_CASES = ((2, -23.0), (0.2, -26.0))
 METER_TOLERANCE_DB = 0.1
 
 
@@ -55,17 +60,19 @@ def edge_faults(start, end):
         yield "it starts or ends with a click"
 
 
-def level_faults(wav, is_music):
+def level_faults(wav, is_music, group):
     peak = loudness.peak(wav)
     if peak > CLIPPING_DB:
         yield f"it clips: its peak is at {peak} dB"
     level = loudness.music_loudness(wav) if is_music else loudness.effect_loudness(wav)
+    if group is not None and abs(level - group) > GROUP_TOLERANCE_DB:
+        yield f"it is at {level:.1f} LUFS, away from its group's {group} LUFS"
     allowed = [MUSIC_LEVEL] if is_music else EFFECT_LEVELS.values()
-    tolerance, unit = (MUSIC_TOLERANCE_DB, "LUFS") if is_music else (TOLERANCE_DB, "dB")
+    tolerance = MUSIC_TOLERANCE_DB if is_music else TOLERANCE_DB
     if level < min(allowed) - tolerance:
-        yield f"it is silent or too quiet: {level:.1f} {unit}"
+        yield f"it is silent or too quiet: {level:.1f} LUFS"
     if level > max(allowed) + tolerance:
-        yield f"it is too loud: {level:.1f} {unit}"
+        yield f"it is too loud: {level:.1f} LUFS"
 
 
 def meter_faults():
@@ -77,9 +84,25 @@ def meter_faults():
             measured = loudness.music_loudness(tone)
             if abs(measured - expected) > METER_TOLERANCE_DB:
                 yield f"the loudness meter reads {measured:.2f} LUFS for a tone of {expected} LUFS"
+        for seconds, expected in EFFECT_METER_CASES:
+            tone = Path(folder) / "short.wav"
+            run("sox", "-n", "-r", RATE, "-c", 1, tone, "synth", seconds, "sine", 997, "gain", -20)
+            measured = loudness.effect_loudness(tone)
+            if abs(measured - expected) > METER_TOLERANCE_DB:
+                yield f"the effects' meter reads {measured:.2f} LUFS for a tone of {expected} LUFS"
 
 
-def faults(ogg, listed_seconds):
+def group_level(sources, name):
+    """The level that an effect's source asks for, when the sources are at hand."""
+    if sources is None:
+        return None
+    found = [path for path in (sources / f"{name}{suffix}" for suffix in READERS) if path.exists()]
+    if not found:
+        raise BakeError(f"it has no source in {sources}")
+    return level_of(found[0].read_text(encoding="utf-8"))
+
+
+def faults(ogg, listed_seconds, sources):
     is_music = ogg.parent.name == "music"
     loops = is_music and is_loop(ogg.stem)
     channels = 2 if is_music else 1
@@ -89,7 +112,7 @@ def faults(ogg, listed_seconds):
         if [int(run("sox", "--info", option, wav)) for option in ("-r", "-c")] != [RATE, channels]:
             yield f"it is not {RATE} Hz with {channels} channel(s)"
             return
-        yield from level_faults(wav, is_music)
+        yield from level_faults(wav, is_music, None if is_music else group_level(sources, ogg.stem))
         run("sox", wav, raw)
         samples = array("f", raw.read_bytes())
     seconds = len(samples) / channels / RATE
@@ -105,7 +128,10 @@ def faults(ogg, listed_seconds):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("baked", type=Path, help="folder that holds sound.index")
-    baked = parser.parse_args().baked
+    parser.add_argument("sources", type=Path, nargs="?", help="assets folder, to hold each effect to its group")
+    arguments = parser.parse_args()
+    baked = arguments.baked
+    sounds = arguments.sources / "sounds" if arguments.sources else None
     index = baked / "sound.index"
     entries = [line.split() for line in index.read_text().splitlines()] if index.exists() else []
     if not entries:
@@ -114,7 +140,8 @@ def main():
     def check(entry):
         name, seconds = entry
         try:
-            return [f"{name}: {fault}" for fault in dict.fromkeys(faults(baked / f"{name}.ogg", float(seconds)))]
+            found = faults(baked / f"{name}.ogg", float(seconds), sounds)
+            return [f"{name}: {fault}" for fault in dict.fromkeys(found)]
         except BakeError as error:
             return [f"{name}: {error}"]
 
