@@ -76,7 +76,9 @@ TEST_F(ScreenLayoutTest, DisabledSelectedAndAvailableButtonsLookApart)
     EXPECT_EQ(Game().difficultyMode, Constants::DIFFICULTY_EASY);
 }
 
-TEST_F(ScreenLayoutTest, EveryKilledEnemysPictureFillsItsOwnRow)
+// Each picture is scaled by the enemy's width in the room, so a boss towers over the others; none runs into the
+// figures of its row, and an ordinary enemy stays inside it.
+TEST_F(ScreenLayoutTest, EveryKilledEnemysPictureKeepsItsSizeInTheRoomAndClearOfTheFigures)
 {
     CurrentGameData run = RunInFight({SLIME});
     run.enemiesKilledCatalogIndex = {SLIME, BAT, CYCLOPS, RED_DRAGON};
@@ -89,17 +91,26 @@ TEST_F(ScreenLayoutTest, EveryKilledEnemysPictureFillsItsOwnRow)
 
     const auto rows = Game().gameOverScreen->enemiesKilledList->Children();
     ASSERT_EQ(rows.size(), 4);
+    float smallest = 0;
+    float largest = 0;
     for (const Object* row : rows) {
         const Rect own = row->WorldRect();
         const Object& box = row->Find("picture");
         const Sprite sprite = box.Get<Image>()->sprite;
         SCOPED_TRACE(sprite.Name());
+        EXPECT_EQ(box.scale, Vec2(sprite.WorldSize().x));
         // The picture keeps its shape inside its box.
         const Vec2 fit = box.WorldRect().Size() / sprite.Size();
         const Rect drawn = Rect::Centered(box.WorldRect().Center(), sprite.Size() * glm::min(fit.x, fit.y));
-        EXPECT_TRUE(own.Contains(drawn.min) && own.Contains(drawn.max));
-        EXPECT_GT(glm::max(drawn.Size().x, drawn.Size().y), 0.75f * own.Size().y);
+        EXPECT_LT(drawn.max.x, row->Find("count").WorldRect().min.x);
+        if (sprite.WorldSize().x < 2) {
+            EXPECT_TRUE(own.Contains(drawn.min) && own.Contains(drawn.max));
+        }
+        const float side = glm::max(drawn.Size().x, drawn.Size().y);
+        smallest = smallest == 0 ? side : glm::min(smallest, side);
+        largest = glm::max(largest, side);
     }
+    EXPECT_GT(largest, 2 * smallest);
 }
 
 TEST_F(ScreenLayoutTest, TheItemPanelAndItsCloseButtonKeepClearOfThePauseButton)

@@ -110,8 +110,9 @@ Task GameOverScreenController::RevealKills(std::vector<Kills> kills)
     for (int i = 0; i < Count(kills); ++i) {
         Object& row = gameManager->ressources->EnemyKilledXPReward(*enemiesKilledList);
         Image& picture = *row.Find("picture").Get<Image>();
-        // It fits the row's picture box whatever the enemy's size, so that a boss stays in its row.
         picture.sprite = Enemies::catalog[kills[i].catalogIndex]->sprite;
+        // As in the room, a boss towers over the others.
+        picture.Owner().scale = Vec2(picture.sprite.WorldSize().x);
         row.Find("count").Get<Text>()->SetText(fmt::format("x {}", kills[i].count));
         row.Find("reward").Get<Text>()->SetText(fmt::format("+{} XP", kills[i].xp));
         RevealBelow(row, 0, ROW_PITCH * i);
