@@ -129,6 +129,8 @@ private:
     void SetupTestRoom();
     /// Gives the room as it turned out to be.
     TaskOf<Room> SetupMysteryRoom(Room room);
+    /// What a mystery outcome becomes in the current dungeon.
+    int OutcomeHere(int outcome) const;
     int DrawMysteryOutcome();
     void OfferMysteryItem();
 

@@ -111,7 +111,7 @@ void RoomsManager::SetupTestRoom()
 TaskOf<Room> RoomsManager::SetupMysteryRoom(Room room)
 {
     const int stored = Saved().currentGameData.rndMysteryRoomChoice;
-    const int outcome = stored >= 0 ? stored : DrawMysteryOutcome();
+    const int outcome = OutcomeHere(stored >= 0 ? stored : DrawMysteryOutcome());
     if (outcome == MysteryOutcomes::FREE_ITEM) {
         OfferMysteryItem();
         co_return room;
@@ -132,11 +132,21 @@ int RoomsManager::DrawMysteryOutcome()
 {
     auto outcomes = MysteryOutcomes::TABLE;
     CurrentGameData& run = Saved().currentGameData;
-    run.rndMysteryRoomChoice = Random::Pick(Utils::Shuffle(outcomes));
+    run.rndMysteryRoomChoice = OutcomeHere(Random::Pick(Utils::Shuffle(outcomes)));
     if (run.rndMysteryRoomChoice == RoomTypes::NOTHING && ++run.nbTimeMeetUselessGuy == MEETINGS_FOR_ACHIEVEMENT)
         gameManager->TriggerAchievement("meetUselessGuy");
     Saved().SaveCurrentGame();
     return run.rndMysteryRoomChoice;
+}
+
+int RoomsManager::OutcomeHere(int outcome) const
+{
+    // The carpet flies on to the next dungeon, and after the volcano there is none: it would end the run
+    // as a win without the final boss. There its owner has nothing to offer, like the useless guy. A run
+    // saved with the carpet drawn here meets him too.
+    if (outcome == RoomTypes::SKIP && CurrentBiome() == Biomes::VOLCANO)
+        return RoomTypes::NOTHING;
+    return outcome;
 }
 
 void RoomsManager::OfferMysteryItem()

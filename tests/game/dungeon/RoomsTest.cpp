@@ -121,17 +121,26 @@ TEST_F(RoomsTest, TheFourthMeetingWithTheUselessGuyIsAnAchievement)
     EXPECT_TRUE(Saved().achievementsData.meetUselessGuy);
 }
 
-// The carpet flies on from the volcano as from anywhere else, and beyond the volcano the run is won.
-TEST_F(RoomsTest, TheCarpetOfAVolcanoMysteryDoorFliesToTheWin)
+TEST_F(RoomsTest, NoMysteryDoorOfTheVolcanoSkipsItsFinalBoss)
 {
-    Enter(RunInMystery(SKIP, Biomes::VOLCANO));
-    ASSERT_EQ(Rooms().currentRoom.type, SKIP);
-    Hero().gold = 20;
-    game->Tap("skipRoom");
-    game->Wait(300ms);
-    game->Tap("skipLevelButton");
-    EXPECT_TRUE(game->WaitUntil([this] { return Game().gameOverScreen->IsActiveInHierarchy(); }, 5s));
-    EXPECT_EQ(Saved().statsData.nbWin, 1);
+    const CurrentGameData saved = RunInMystery(SKIP, Biomes::VOLCANO);
+    Enter(saved);
+    EXPECT_EQ(Rooms().currentRoom.type, NOTHING);
+    EXPECT_EQ(Saved().currentGameData.nbTimeMeetUselessGuy, 0);
+    TakeDoor();
+    EXPECT_EQ(Rooms().roomCounter, saved.roomCounter + 1);
+    EXPECT_FALSE(Game().gameOverScreen->IsActiveInHierarchy());
+
+    CurrentGameData& run = Saved().currentGameData;
+    std::set<int> outcomes;
+    for (int draw = 0; draw < 100; ++draw) {
+        run.rndMysteryRoomChoice = -1;
+        Rooms().LoadRoom(Room(MYSTERY, {}), true);
+        ASSERT_TRUE(game->WaitUntil([this] { return Game().userInputEnable; }));
+        outcomes.insert(run.rndMysteryRoomChoice);
+    }
+    EXPECT_FALSE(outcomes.contains(SKIP));
+    EXPECT_TRUE(outcomes.contains(NOTHING));
 }
 
 TEST_F(RoomsTest, AFightThatIsWonOrHasNobodyInItLeavesTheDoorsOpen)
