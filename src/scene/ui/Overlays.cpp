@@ -12,8 +12,11 @@ DamagePopUpController& AddDamagePopUp(Object& parent)
 {
     auto& popUp = parent.AddChild("DamagePopUp").Add<DamagePopUpController>();
     popUp.timeToLive = 1.5f;
-    popUp.speechPlate = AddImage(popUp.Owner(), "speechPlate", "ui/speechPlate", {});
-    popUp.popUpUIText = AddLabel(popUp.Owner(), "popUpUIText", {{0, 0}, {760, 300}});
+    Object& holder = AddBox(popUp.Owner(), "textHolder", {});
+    popUp.textHolder = holder;
+    popUp.speechPlate = AddImage(holder, "speechPlate", "ui/speechPlate", {});
+    // Its width is also the width at which a spoken line wraps, and so that of its plate.
+    popUp.popUpUIText = AddLabel(holder, "popUpUIText", {{0, 0}, {760, 300}});
     return popUp;
 }
 
