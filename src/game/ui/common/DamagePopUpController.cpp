@@ -34,7 +34,7 @@ constexpr float SCREEN_MARGIN = 12;
 constexpr float GAP = 6;
 /// How many places above and below its own a popping text tries before it settles for the one that covers
 /// the least.
-constexpr int MOST_SHIFTS = 3;
+constexpr int MOST_SHIFTS = 2;
 /// A text older than this has faded far enough for a new one to cover it.
 constexpr float IN_THE_WAY_SECONDS = FADE_DELAY + FADE_SECONDS / 2;
 
