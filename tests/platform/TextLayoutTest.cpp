@@ -130,5 +130,26 @@ TEST(Utf8Test, BrokenBytesBecomeReplacementCharacters)
     EXPECT_EQ(DecodeUtf8("\x80x\xe5\x89y\xff\xe5"), U"\ufffdx\ufffdy\ufffd\ufffd");
 }
 
+TEST_F(TextLayoutTest, TheExtentIsTheBoxOfTheLinesAsLaidOut)
+{
+    // One line, lines that wrap, lines that break, and a text that has to shrink.
+    const std::vector<std::pair<std::string, Vec2>> cases{{"sword", {10, 2}},
+                                                          {"sword and shield", {3.5f, 10}},
+                                                          {"one<br>two\nthree", {10, 10}},
+                                                          {"一二三四五六七八九十", {4, 10}},
+                                                          {"a very long line in a small box", {4, 1}}};
+    for (const auto& [text, box] : cases) {
+        SCOPED_TRACE(text);
+        const TextLayout layout = Lay(text, box, Align::start);
+        const Rect glyphs = Extent(layout);
+        const float lines = static_cast<float>(LinesOf(layout).size());
+        // Drawn from the left: the widest line ends where the extent does.
+        EXPECT_NEAR(layout.extent.x / EM, glyphs.max.x, 1e-3f);
+        EXPECT_NEAR(layout.extent.y / EM, (1 + (lines - 1) * 1.2f) * layout.scale, 1e-3f);
+        EXPECT_LE(layout.extent.x, box.x * EM + 1e-3f);
+        EXPECT_LE(layout.extent.y, box.y * EM + 1e-3f);
+    }
+}
+
 } // namespace
 } // namespace qv

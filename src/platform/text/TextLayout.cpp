@@ -216,6 +216,8 @@ TextLayout TextLayout::Of(std::string_view text, const Rect& rect, const TextSty
     const auto [lines, scale] = Fit(letters, rect.Size() / style.fontSize);
     const float em = style.fontSize * scale;
     layout.scale = scale;
+    const auto widest = std::ranges::max(lines, {}, &Line::width).width;
+    layout.extent = Vec2(widest, HeightOf(lines)) * em;
 
     Vec2 pen(0, rect.max.y - (rect.Size().y - HeightOf(lines) * em) * ShareBefore(style.vertical) - BASELINE * em);
     for (const Line& line : lines) {
