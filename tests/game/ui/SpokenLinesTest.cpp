@@ -118,6 +118,10 @@ TEST_F(SpokenLinesTest, APlateTakesInWhateverALineHolds)
             << plate.max.x;
         // Nor is it much larger than the words, which it frames.
         EXPECT_LT(plate.Size().x - words.Size().x, 1.5f * 50) << text;
+        // The line stands on the point that it was given, and its plate takes it in from there upwards.
+        const Vec2 point = Camera::Main().WorldToScreen({0, 1});
+        EXPECT_NEAR(Line().Owner().WorldPosition().y, point.y, 0.5f) << text;
+        EXPECT_NEAR(plate.min.y, point.y, 1) << text;
     }
 }
 

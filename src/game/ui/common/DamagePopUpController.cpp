@@ -79,8 +79,9 @@ void DamagePopUpController::SetUpPlate(int fontSize)
 {
     const Vec2 plateSize = fullExtent + 2.0f * SPEECH_PLATE_MARGIN * static_cast<float>(fontSize);
 
-    // The line stands on its point, so that more lines grow upwards, away from the speaker's head.
-    Owner().position.y += plateSize.y / 2;
+    // The line stands on its point, so that more lines grow upwards, away from the speaker's head. The popup
+    // itself stays on that point; what it holds rises.
+    textHolder->position.y = plateSize.y / 2;
     if (!speechPlate)
         return;
     Object& plate = speechPlate->Owner();
