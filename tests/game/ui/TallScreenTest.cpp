@@ -55,16 +55,23 @@ protected:
         return places;
     }
 
-    /// The room's backdrop, with what it has above it, reaches past both edges of the screen.
+    /// The room's backdrop, with the pictures it carries around it, reaches past both edges of the screen.
     void ExpectBackdropFillsTheScreen(float height) const
     {
         const auto& looks = Game().roomsManager->roomContainer->Find("looks").Children();
         const auto shown = std::ranges::find_if(looks, [](const Object* look) { return look->IsActive(); });
         ASSERT_NE(shown, looks.end());
-        const Object& look = **shown;
-        const float halfHeight = look.Get<SpriteRenderer>()->sprite.WorldSize().y / 2;
-        EXPECT_LE(ScreenY(look.WorldPosition() - Vec2(0, halfHeight)), 0);
-        EXPECT_GE(ScreenY(look.Find("pastTop").WorldPosition() + Vec2(0, halfHeight)), height);
+        std::vector<const Object*> pieces{*shown};
+        std::ranges::copy((*shown)->Children(), std::back_inserter(pieces));
+        float bottom = std::numeric_limits<float>::max();
+        float top = std::numeric_limits<float>::lowest();
+        for (const Object* piece : pieces) {
+            const float halfHeight = piece->Get<SpriteRenderer>()->sprite.WorldSize().y / 2;
+            bottom = std::min(bottom, ScreenY(piece->WorldPosition() - Vec2(0, halfHeight)));
+            top = std::max(top, ScreenY(piece->WorldPosition() + Vec2(0, halfHeight)));
+        }
+        EXPECT_LE(bottom, 0);
+        EXPECT_GE(top, height);
     }
 };
 
