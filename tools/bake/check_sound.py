@@ -40,6 +40,11 @@ ARRANGEMENTS = ("", "A", "B", "C", "Full")
 METER_CASES = ((2, -20, 0, -20.0), (1, -20, 0, -23.0), (2, -30, 20, -30.0))
 METER_TONE_SECONDS = 20
 METER_TOLERANCE_DB = 0.1
+# A sine at a quarter of the rate, struck an eighth of a cycle late, has every sample 3 dB under its
+# crest: the true peak meter must find the crest between them. It is (level in dB, phase in percent).
+PEAK_TONE = (-6, 12.5)
+PEAK_TONE_SECONDS = 5
+PEAK_TONE_FADE_SECONDS = 0.5
 
 
 def decibels(samples):
@@ -128,6 +133,14 @@ def meter_faults():
             measured = loudness.music_loudness(tone)
             if abs(measured - expected) > METER_TOLERANCE_DB:
                 yield f"the loudness meter reads {measured:.2f} LUFS for a tone of {expected} LUFS"
+        tone = Path(folder) / "crest.wav"
+        level, phase = PEAK_TONE
+        sine = ("synth", PEAK_TONE_SECONDS, "sine", RATE // 4, 0, phase, "gain", level)
+        fade = ("fade", PEAK_TONE_FADE_SECONDS, PEAK_TONE_SECONDS, PEAK_TONE_FADE_SECONDS)
+        run("sox", "-n", "-r", RATE, "-c", 2, tone, *sine, *fade)
+        measured = loudness.true_peak(tone)
+        if abs(measured - level) > METER_TOLERANCE_DB:
+            yield f"the true peak meter reads {measured:.2f} dBTP for a tone whose crest is at {level} dBTP"
 
 
 def faults(ogg, listed_seconds):
