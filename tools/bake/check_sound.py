@@ -73,8 +73,8 @@ def level_faults(wav, is_music):
     peak = loudness.peak(wav)
     if peak > CLIPPING_DB:
         yield f"it clips: its peak is at {peak} dB"
-    true_peak = loudness.true_peak(wav)
-    if is_music and true_peak > PEAK_CEILING:
+    true_peak = loudness.true_peak(wav) if is_music else -math.inf
+    if true_peak > PEAK_CEILING:
         yield f"its true peak is at {true_peak:.2f} dBTP, over the ceiling of {PEAK_CEILING} dBTP"
     level = loudness.music_loudness(wav) if is_music else loudness.effect_loudness(wav)
     allowed = [MUSIC_LEVEL] if is_music else EFFECT_LEVELS.values()
