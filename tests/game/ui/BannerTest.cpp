@@ -1,6 +1,15 @@
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/abilities/Powers.h"
+#include "game/abilities/skills/SkillTreeController.h"
+#include "game/combat/board/GridController.h"
+#include "game/combat/enemies/EnemyController.h"
+#include "game/dungeon/RoomTypes.h"
 #include "game/dungeon/loot/ItemPickupController.h"
+#include "game/ui/ItemPanelController.h"
+#include "game/ui/common/SlidingPanel.h"
+#include "game/ui/screens/CollectionScreenController.h"
 #include "support/GameTest.h"
 
 namespace qv {
@@ -30,7 +39,52 @@ protected:
     }
 
     static Object& Canvas() { return Scene::Current().Canvas(); }
+
+    static Rect Banner() { return Canvas().Find("achievementNotifRT").WorldRect(); }
+
+    /// The banner's own rectangle may reach past what it shows.
+    static Rect Picture()
+    {
+        const Object& banner = Canvas().Find("achievementNotifRT");
+        const auto& parts = banner.Children();
+        const auto plate = std::ranges::find(parts, "plate", [](const Object* part) { return part->name; });
+        return (plate == parts.end() ? banner : **plate).WorldRect();
+    }
+
+    /// The title and the buttons of a pop-up, with a note of the pop-up's name for the message.
+    static void ExpectClearOf(const Object& popup, std::initializer_list<std::string_view> parts)
+    {
+        for (const std::string_view part : parts)
+            EXPECT_FALSE(Banner().Intersects(popup.Find(part).WorldRect())) << popup.name << "/" << part;
+    }
+
+    /// Opens a pop-up once with the banner already in view and once before the banner comes.
+    void ExpectClearOfWhenEitherComesFirst(const std::function<void()>& open, const std::function<void()>& close,
+                                           const std::function<void()>& expect)
+    {
+        ShowBanner();
+        open();
+        expect();
+        game->Wait(4s);
+        close();
+        open();
+        ShowBanner();
+        expect();
+        game->Wait(4s);
+        close();
+    }
+
+    static Rect OnScreen(const SpriteRenderer& sprite)
+    {
+        const Rect world = sprite.Owner().WorldTransform().BoundsOf(Rect::Centered(Vec2(0), sprite.sprite.WorldSize()));
+        return Camera::Main().View().BoundsOf(world);
+    }
+
+    void Wait() const { game->Wait(400ms); }
 };
+
+/// The shapes of screen that the game is played on: short and tall phones, and a tablet.
+const std::vector<Vec2> SHAPES{{1080, 1920}, {1080, 2400}, {1200, 1600}};
 
 TEST_F(BannerTest, ItLeavesTheTitlesAndButtonsOfEveryScreenClear)
 {
@@ -58,6 +112,108 @@ TEST_F(BannerTest, ItLeavesTheTitlesAndButtonsOfEveryScreenClear)
     ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("retryButton"); }));
     ShowBanner();
     ExpectClearOf({"title1", "title2", "retryButton", "quitButton"});
+}
+
+TEST_F(BannerTest, ItLeavesTheEnemiesAndThePopupsTitlesAndButtonsClearOnEveryShape)
+{
+    for (const Vec2 shape : SHAPES) {
+        SCOPED_TRACE(shape.y);
+        options.size = shape;
+
+        Enter(RunInFight({0, 0, 0, 0}));
+        ShowBanner();
+        const std::vector<EnemyController*> enemies = Game().GetActiveEnemies();
+        ASSERT_EQ(enemies.size(), 4u);
+        for (const EnemyController* enemy : enemies)
+            EXPECT_FALSE(Banner().Intersects(OnScreen(*enemy->gfx))) << "an enemy";
+        EXPECT_FALSE(Banner().Intersects(Game().gridController->gridInputZone->WorldRect()));
+        EXPECT_LT(Picture().max.x, Canvas().size.x - 100) << "the banner reaches the edge of the screen";
+        game->Wait(4s);
+
+        WinFight();
+        Object& pickup = ItemPickupController::Offer(Game(), Powers::catalog[0], {0, 0}, 100, true).Owner();
+        game->Step();
+        const Object& itemPanel = Game().itemPanel->Owner();
+        ExpectClearOfWhenEitherComesFirst(
+            [&] {
+                game->Tap(pickup);
+                Wait();
+            },
+            [&] {
+                game->Tap(itemPanel.Find("closeButton"));
+                Wait();
+            },
+            [&] {
+                ExpectClearOf(itemPanel, {"name", "closeButton", "itemActionButton"});
+            });
+
+        CurrentGameData smithy = RunInRoom(RoomTypes::BLACKSMITH);
+        smithy.armor = 1;
+        smithy.maxArmor = 5;
+        Enter(smithy);
+        const Object& smith = Canvas().Find("blacksmithDialog");
+        ExpectClearOfWhenEitherComesFirst(
+            [&] {
+                game->Tap("blacksmith");
+                Wait();
+            },
+            [&] {
+                game->Tap(smith.Find("closeButton"));
+                Wait();
+            },
+            [&] {
+                ExpectClearOf(smith, {"Text", "closeButton", "repairButton", "repairAllButton"});
+            });
+
+        Enter(RunInRoom(RoomTypes::STARTING, 1));
+        const Object& trainer = Canvas().Find("trainerDialog");
+        ExpectClearOfWhenEitherComesFirst(
+            [&] {
+                game->Tap("trainer");
+                Wait();
+            },
+            [&] {
+                game->Tap(trainer.Find("closeButton"));
+                Wait();
+            },
+            [&] {
+                ExpectClearOf(trainer, {"Text", "closeButton", "improveSlotButton1"});
+            });
+
+        Boot();
+        game->Tap("skillsButton");
+        const Object& skillPopup = Game().skillTreeController->skillPopup->Owner();
+        ExpectClearOfWhenEitherComesFirst(
+            [&] {
+                game->Tap("damage1");
+                Wait();
+            },
+            [&] {
+                game->Tap(skillPopup.Find("closeButton"));
+                Wait();
+            },
+            [&] {
+                ExpectClearOf(skillPopup, {"skillPopupName", "closeButton", "acquireButton"});
+            });
+
+        Boot();
+        game->Tap("collectionButton");
+        Wait();
+        const CollectionScreenController& collection = *Game().collectionScreen;
+        const Object& detail = collection.collectionElemPopup->Owner();
+        ExpectClearOfWhenEitherComesFirst(
+            [&] {
+                game->Tap(*collection.powersPanel->Children().at(0));
+                Wait();
+            },
+            [&] {
+                game->Tap(detail.Find("closeButton"));
+                Wait();
+            },
+            [&] {
+                ExpectClearOf(detail, {"name", "closeButton"});
+            });
+    }
 }
 
 } // namespace

@@ -12,6 +12,11 @@ namespace {
 constexpr Vec2 NODE_PITCH{210, 295};
 constexpr float FIRST_ROW_HEIGHT = 190;
 constexpr float NODE_SIZE = 176;
+/// The top of the screen's body that the bar of skill points takes, with a gap below it.
+constexpr float POINTS_BAR_SPACE = 150;
+/// How far from each edge of the chart's window the chart fades out.
+constexpr float TOP_FADE = 120;
+constexpr float BOTTOM_FADE = 90;
 
 SkillLinkController& AddLink(Object& parent)
 {
@@ -47,9 +52,11 @@ void AddNode(Object& chart, const SkillNode& node)
 
 void AddSkillPopup(SkillTreeController& tree)
 {
+    Image& shade = AddShade(tree.Owner());
     Object& root = AddPointerArea(tree.Owner(), "skillPopup");
     tree.skillPopup = root.Add<SlidingPanel>(SlidingPanel::Motion{.parked = {.share = {-1, 0}}});
     Object& panel = AddPanel(root, "panel", {{0, 0}, {940, 900}});
+    ShadeBehind(shade, panel, *tree.skillPopup);
     AddCloseButton(panel, [&tree] { tree.CloseSkillPopup(); });
     Object& disc = AddImage(panel, "disc", "ui/skillNode", {{0, 270}, {270, 270}}).Owner();
     tree.skillPopupIcon = AddIcon(disc, "skillPopupIcon", Box::Fill(Vec2(42)));
@@ -82,13 +89,26 @@ void BuildSkillTreeScreen(const Stage& stage)
     stage.game.skillTreeController = tree;
     stage.ressources.skillLink = AddLink;
 
-    Object& window = AddPointerArea(body, "window");
+    // Below the bar of skill points, so that nothing scrolls under it; the chart fades out at both edges
+    // rather than being cut off.
+    Object& window =
+        AddPointerArea(body, "window", {{0, -POINTS_BAR_SPACE / 2}, {0, -POINTS_BAR_SPACE}, Anchor::CENTER, true});
     window.clipsChildren = true;
     tree.skillTreeRT = AddBox(window, "skillTreeRT", {{0, 0}, {0, 0}, Anchor::BOTTOM});
     tree.skillLinksContainer = AddBox(*tree.skillTreeRT, "skillLinksContainer", {});
     for (const SkillNode& node : SKILL_CHART)
         AddNode(*tree.skillTreeRT, node);
     window.Add<InertialScroll>(*tree.skillTreeRT).lowest = -SkillTreeController::SCROLL_RANGE;
+    // The backdrop's colour at either edge of the window, between its shades on the shortest and the tallest screen.
+    Image& topFade = AddImage(window, "topFade", "ui/scrollFade", {{0, -TOP_FADE / 2}, {0, TOP_FADE}, Anchor::TOP},
+                              Color::Rgb(0x3b2535));
+    Image& bottomFade = AddImage(window, "bottomFade", "ui/scrollFade",
+                                 {{0, BOTTOM_FADE / 2}, {0, BOTTOM_FADE}, Anchor::BOTTOM}, Color::Rgb(0x311f2f));
+    bottomFade.Owner().scale.y = -1;
+    for (Image* fade : {&topFade, &bottomFade}) {
+        fade->keepsAspect = false;
+        fade->Owner().stretch.x = true;
+    }
 
     AddPointsBar(tree, body, stage.debug);
     AddSkillPopup(tree);
