@@ -10,6 +10,7 @@
 #include "game/ui/ItemPanelController.h"
 #include "game/ui/common/SlidingPanel.h"
 #include "game/ui/screens/CollectionScreenController.h"
+#include "game/ui/screens/GameOverScreenController.h"
 #include "support/GameTest.h"
 
 namespace qv {
@@ -120,16 +121,21 @@ TEST_F(BannerTest, ItLeavesTheEnemiesAndThePopupsTitlesAndButtonsClearOnEverySha
         SCOPED_TRACE(shape.y);
         options.size = shape;
 
-        Enter(RunInFight({0, 0, 0, 0}));
-        ShowBanner();
-        const std::vector<EnemyController*> enemies = Game().GetActiveEnemies();
-        ASSERT_EQ(enemies.size(), 4u);
-        for (const EnemyController* enemy : enemies)
-            EXPECT_FALSE(Banner().Intersects(OnScreen(*enemy->gfx))) << "an enemy";
-        EXPECT_FALSE(Banner().Intersects(Game().gridController->gridInputZone->WorldRect()));
-        EXPECT_LT(Picture().max.x, Canvas().size.x - 100) << "the banner reaches the edge of the screen";
-        game->Wait(4s);
+        // A row of ordinary enemies, and the tallest boss.
+        for (const CurrentGameData& fight : {RunInFight({0, 0, 0, 0}), RunInRoom(RoomTypes::BOSS, 12)}) {
+            Enter(fight);
+            game->Wait(2s);
+            ShowBanner();
+            const std::vector<EnemyController*> enemies = Game().GetActiveEnemies();
+            ASSERT_FALSE(enemies.empty());
+            for (const EnemyController* enemy : enemies)
+                EXPECT_FALSE(Banner().Intersects(OnScreen(*enemy->gfx))) << enemy->Owner().name;
+            EXPECT_FALSE(Banner().Intersects(Game().gridController->gridInputZone->WorldRect()));
+            EXPECT_LT(Picture().max.x, Canvas().size.x - 100) << "the banner reaches the edge of the screen";
+            game->Wait(4s);
+        }
 
+        Enter(RunInFight({0}));
         WinFight();
         Object& pickup = ItemPickupController::Offer(Game(), Powers::catalog[0], {0, 0}, 100, true).Owner();
         game->Step();
@@ -179,6 +185,19 @@ TEST_F(BannerTest, ItLeavesTheEnemiesAndThePopupsTitlesAndButtonsClearOnEverySha
             [&] {
                 ExpectClearOf(trainer, {"Text", "closeButton", "improveSlotButton1"});
             });
+
+        // After a long run the list of kills pushes the game over's buttons down to the foot of the screen.
+        CurrentGameData longRun = RunInFight({0});
+        for (int kind = 1; kind <= 20; ++kind)
+            longRun.enemiesKilledCatalogIndex.push_back(kind);
+        Enter(longRun);
+        Hero().reviveWithAdUsed = true;
+        Hero().TakeDamage(1e6f);
+        ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("retryButton"); }, 60s));
+        ShowBanner();
+        ExpectClearOf(Game().gameOverScreen->Owner(),
+                      {"title1", "title2", "totalXPRewardText", "levelText", "quitButton", "retryButton"});
+        game->Wait(4s);
 
         Boot();
         game->Tap("skillsButton");

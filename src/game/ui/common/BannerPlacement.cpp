@@ -10,9 +10,12 @@
 #include "game/dungeon/DoorController.h"
 #include "game/dungeon/RoomsManager.h"
 #include "game/ui/common/Backdrop.h"
+#include "game/ui/common/KeptInView.h"
 #include "game/ui/screens/GameOverScreenController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace qv {
@@ -42,7 +45,11 @@ void BannerPlacement::Settle()
 
 void BannerPlacement::Update()
 {
+    // Less than this is rounding, and moving for it would only draw the screen again.
+    constexpr float STILL = 0.5f;
     const float offset = OffsetToBest();
+    if (std::abs(offset) < STILL)
+        return;
     if (!plate->WorldRect().Intersects({Vec2(0), CanvasSize()})) {
         Owner().position.y += offset;
         return;
@@ -80,6 +87,7 @@ float BannerPlacement::OffsetToBest() const
 std::vector<Rect> BannerPlacement::KeptClear() const
 {
     std::vector<Rect> keptClear = Backdrop::ShownPanels();
+    std::ranges::copy(KeptInView::Shown(), std::back_inserter(keptClear));
     if (!gameManager->roomsManager->roomContainer->IsActiveInHierarchy())
         return keptClear;
     if (gameManager->currentRoomMode != Constants::MODE_COMBAT || !gameManager->IsFightOn()) {
