@@ -22,7 +22,11 @@ protected:
     void ShowBanner()
     {
         Game().ShowAchievementNotif("multiKill2");
+        game->Step();
+        const float height = Banner().Center().y;
         game->Wait(300ms);
+        // It comes in at the place where it stays, rather than crossing the screen once it is in view.
+        EXPECT_NEAR(Banner().Center().y, height, 1) << "the banner moved after it came in";
     }
 
     /// Takes the first object of each name; "panel/name" searches only under the panel.
@@ -59,18 +63,27 @@ protected:
             EXPECT_FALSE(Banner().Intersects(popup.Find(part).WorldRect())) << popup.name << "/" << part;
     }
 
-    /// Opens a pop-up once with the banner already in view and once before the banner comes.
-    void ExpectClearOfWhenEitherComesFirst(const std::function<void()>& open, const std::function<void()>& close,
-                                           const std::function<void()>& expect)
+    /// Opens a pop-up once with the banner already in view and once before the banner comes, and closes it
+    /// with its close button each time.
+    void ExpectClearOfWhenEitherComesFirst(const std::function<void()>& tapOpener, const Object& popup,
+                                           std::initializer_list<std::string_view> parts)
     {
+        const auto open = [&] {
+            tapOpener();
+            Wait();
+        };
+        const auto close = [&] {
+            game->Tap(popup.Find("closeButton"));
+            Wait();
+        };
         ShowBanner();
         open();
-        expect();
+        ExpectClearOf(popup, parts);
         game->Wait(4s);
         close();
         open();
         ShowBanner();
-        expect();
+        ExpectClearOf(popup, parts);
         game->Wait(4s);
         close();
     }
@@ -140,51 +153,21 @@ TEST_F(BannerTest, ItLeavesTheEnemiesAndThePopupsTitlesAndButtonsClearOnEverySha
         Object& pickup = ItemPickupController::Offer(Game(), Powers::catalog[0], {0, 0}, 100, true).Owner();
         game->Step();
         const Object& itemPanel = Game().itemPanel->Owner();
-        ExpectClearOfWhenEitherComesFirst(
-            [&] {
-                game->Tap(pickup);
-                Wait();
-            },
-            [&] {
-                game->Tap(itemPanel.Find("closeButton"));
-                Wait();
-            },
-            [&] {
-                ExpectClearOf(itemPanel, {"name", "closeButton", "itemActionButton"});
-            });
+        ExpectClearOfWhenEitherComesFirst([&] { game->Tap(pickup); }, itemPanel,
+                                          {"name", "closeButton", "itemActionButton"});
 
         CurrentGameData smithy = RunInRoom(RoomTypes::BLACKSMITH);
         smithy.armor = 1;
         smithy.maxArmor = 5;
         Enter(smithy);
         const Object& smith = Canvas().Find("blacksmithDialog");
-        ExpectClearOfWhenEitherComesFirst(
-            [&] {
-                game->Tap("blacksmith");
-                Wait();
-            },
-            [&] {
-                game->Tap(smith.Find("closeButton"));
-                Wait();
-            },
-            [&] {
-                ExpectClearOf(smith, {"Text", "closeButton", "repairButton", "repairAllButton"});
-            });
+        ExpectClearOfWhenEitherComesFirst([&] { game->Tap("blacksmith"); }, smith,
+                                          {"Text", "closeButton", "repairButton", "repairAllButton"});
 
         Enter(RunInRoom(RoomTypes::STARTING, 1));
         const Object& trainer = Canvas().Find("trainerDialog");
-        ExpectClearOfWhenEitherComesFirst(
-            [&] {
-                game->Tap("trainer");
-                Wait();
-            },
-            [&] {
-                game->Tap(trainer.Find("closeButton"));
-                Wait();
-            },
-            [&] {
-                ExpectClearOf(trainer, {"Text", "closeButton", "improveSlotButton1"});
-            });
+        ExpectClearOfWhenEitherComesFirst([&] { game->Tap("trainer"); }, trainer,
+                                          {"Text", "closeButton", "improveSlotButton1"});
 
         // After a long run the list of kills pushes the game over's buttons down to the foot of the screen.
         CurrentGameData longRun = RunInFight({0});
@@ -193,45 +176,31 @@ TEST_F(BannerTest, ItLeavesTheEnemiesAndThePopupsTitlesAndButtonsClearOnEverySha
         Enter(longRun);
         Hero().reviveWithAdUsed = true;
         Hero().TakeDamage(1e6f);
+        const Object& gameOver = Game().gameOverScreen->Owner();
+        ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("noDoubleXPButton"); }, 60s));
+        ShowBanner();
+        ExpectClearOf(gameOver, {"totalXPRewardText"});
+        ExpectClearOf(gameOver.Find("doubleXPContainer"), {"panel"});
+        game->Wait(4s);
+        game->Tap("noDoubleXPButton");
         ASSERT_TRUE(game->WaitUntil([this] { return game->CanTap("retryButton"); }, 60s));
         ShowBanner();
-        ExpectClearOf(Game().gameOverScreen->Owner(),
-                      {"title1", "title2", "totalXPRewardText", "levelText", "quitButton", "retryButton"});
+        ExpectClearOf(gameOver, {"title1", "title2", "totalXPRewardText", "levelText", "quitButton", "retryButton"});
         game->Wait(4s);
 
         Boot();
         game->Tap("skillsButton");
         const Object& skillPopup = Game().skillTreeController->skillPopup->Owner();
-        ExpectClearOfWhenEitherComesFirst(
-            [&] {
-                game->Tap("damage1");
-                Wait();
-            },
-            [&] {
-                game->Tap(skillPopup.Find("closeButton"));
-                Wait();
-            },
-            [&] {
-                ExpectClearOf(skillPopup, {"skillPopupName", "closeButton", "acquireButton"});
-            });
+        ExpectClearOfWhenEitherComesFirst([&] { game->Tap("damage1"); }, skillPopup,
+                                          {"skillPopupName", "closeButton", "acquireButton"});
 
         Boot();
         game->Tap("collectionButton");
         Wait();
         const CollectionScreenController& collection = *Game().collectionScreen;
         const Object& detail = collection.collectionElemPopup->Owner();
-        ExpectClearOfWhenEitherComesFirst(
-            [&] {
-                game->Tap(*collection.powersPanel->Children().at(0));
-                Wait();
-            },
-            [&] {
-                game->Tap(detail.Find("closeButton"));
-                Wait();
-            },
-            [&] {
-                ExpectClearOf(detail, {"name", "closeButton"});
-            });
+        ExpectClearOfWhenEitherComesFirst([&] { game->Tap(*collection.powersPanel->Children().at(0)); }, detail,
+                                          {"name", "closeButton"});
     }
 }
 

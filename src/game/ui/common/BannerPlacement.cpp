@@ -64,7 +64,10 @@ float BannerPlacement::OffsetToBest() const
                            !gameManager->gameOverScreen->IsActiveInHierarchy();
     const auto& places = overARoom ? overRooms : overMenus;
     const std::vector<Rect> keptClear = KeptClear();
-    const Rect here = plate->WorldRect();
+    // Judged where the picture stands once it has slid in, which is where it is read; parked beside the screen or
+    // on its way in, it would find every place clear.
+    const Vec2 slidIn(-Owner().size.x - Owner().position.x, 0);
+    const Rect here{plate->WorldRect().min + slidIn, plate->WorldRect().max + slidIn};
 
     float best = 0;
     float leastCovered = std::numeric_limits<float>::max();
