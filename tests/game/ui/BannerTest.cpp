@@ -128,6 +128,24 @@ TEST_F(BannerTest, ItLeavesTheTitlesAndButtonsOfEveryScreenClear)
     ExpectClearOf({"title1", "title2", "retryButton", "quitButton"});
 }
 
+TEST_F(BannerTest, ItSlidesInAndStaysThreeSecondsWhereverItRests)
+{
+    const auto expectSlide = [this] {
+        const Object& banner = *Game().achievementNotifRT;
+        Game().ShowAchievementNotif("multiKill2");
+        game->Wait(150ms);
+        EXPECT_NEAR(banner.position.x, -banner.size.x, 1);
+        game->Wait(2800ms);
+        EXPECT_NEAR(banner.position.x, -banner.size.x, 1) << "gone before its three seconds";
+        game->Wait(250ms);
+        EXPECT_NEAR(banner.position.x, 0, 1);
+    };
+    Boot();
+    expectSlide();
+    Enter(RunInFight({0}));
+    expectSlide();
+}
+
 TEST_F(BannerTest, ItLeavesTheEnemiesAndThePopupsTitlesAndButtonsClearOnEveryShape)
 {
     for (const Vec2 shape : SHAPES) {
