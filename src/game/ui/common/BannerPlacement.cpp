@@ -47,13 +47,12 @@ void BannerPlacement::Update()
 {
     // Less than this is rounding, and moving for it would only draw the screen again.
     constexpr float STILL = 0.5f;
+    // Out of sight there is nothing to keep clear of; `Settle` puts it in place before it comes in.
+    if (!plate->WorldRect().Intersects({Vec2(0), CanvasSize()}))
+        return;
     const float offset = OffsetToBest();
     if (std::abs(offset) < STILL)
         return;
-    if (!plate->WorldRect().Intersects({Vec2(0), CanvasSize()})) {
-        Owner().position.y += offset;
-        return;
-    }
     const float step = GLIDE_SPEED * Time::Delta();
     Owner().position.y += std::clamp(offset, -step, step);
 }
