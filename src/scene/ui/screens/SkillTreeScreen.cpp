@@ -1,10 +1,14 @@
+#include "engine/scene/Scene.h"
 #include "game/abilities/skills/SkillLinkController.h"
 #include "game/abilities/skills/SkillTreeController.h"
 #include "game/ui/common/InertialScroll.h"
+#include "game/ui/common/PinnedTo.h"
 #include "scene/Builders.h"
 #include "scene/kit/Frames.h"
 #include "scene/kit/Gauges.h"
 #include "scene/ui/screens/SkillChart.h"
+
+#include <algorithm>
 
 namespace qv {
 namespace {
@@ -48,6 +52,29 @@ void AddNode(Object& chart, const SkillNode& node)
         AddImage(*skill.canvasGroup, "icon", "skills/" + skill.skillLevelKey, Box::Fill(Vec2(30)));
     skill.border = AddImage(*skill.canvasGroup, "border", "ui/skillRing", Box::Fill());
     skill.takenColor = Palette::GOLD;
+}
+
+/// A band along one edge of the chart's window, made of thin slices of the screen's own backdrop that grow more
+/// opaque towards the edge: what scrolls into the band fades away behind the backdrop itself, at any shape of screen.
+void AddSoftEdge(Object& window, Object& backdrop, std::string name, float height, Vec2 edge)
+{
+    constexpr int SLICES = 24;
+    /// The share of the band, next to the edge, that hides the chart entirely.
+    constexpr float SOLID = 0.15f;
+    const float inward = edge.y > 0.5f ? -1.0f : 1.0f;
+    const float slice = height / SLICES;
+    Object& band = AddBox(window, std::move(name), {{0, inward * height / 2}, {0, height}, edge});
+    band.stretch.x = true;
+    for (int i = 0; i < SLICES; ++i) {
+        Object& clip = AddBox(band, "slice", {{0, inward * (i + 0.5f) * slice}, {0, slice}, edge});
+        clip.stretch.x = true;
+        clip.clipsChildren = true;
+        Object& copy =
+            AddImage(clip, "backdrop", "ui/menuBackground", {{0, 0}, {CANVAS_WIDTH, MAX_CANVAS_HEIGHT}}).Owner();
+        const float fromEdge = (i + 0.5f) / SLICES;
+        copy.alpha = std::clamp((1 - fromEdge) / (1 - SOLID), 0.0f, 1.0f);
+        copy.Add<PinnedTo>(backdrop);
+    }
 }
 
 void AddSkillPopup(SkillTreeController& tree)
@@ -99,16 +126,9 @@ void BuildSkillTreeScreen(const Stage& stage)
     for (const SkillNode& node : SKILL_CHART)
         AddNode(*tree.skillTreeRT, node);
     window.Add<InertialScroll>(*tree.skillTreeRT).lowest = -SkillTreeController::SCROLL_RANGE;
-    // The backdrop's colour at either edge of the window, between its shades on the shortest and the tallest screen.
-    Image& topFade = AddImage(window, "topFade", "ui/scrollFade", {{0, -TOP_FADE / 2}, {0, TOP_FADE}, Anchor::TOP},
-                              Color::Rgb(0x3b2535));
-    Image& bottomFade = AddImage(window, "bottomFade", "ui/scrollFade",
-                                 {{0, BOTTOM_FADE / 2}, {0, BOTTOM_FADE}, Anchor::BOTTOM}, Color::Rgb(0x311f2f));
-    bottomFade.Owner().scale.y = -1;
-    for (Image* fade : {&topFade, &bottomFade}) {
-        fade->keepsAspect = false;
-        fade->Owner().stretch.x = true;
-    }
+    Object& backdrop = root.Find("background");
+    AddSoftEdge(window, backdrop, "topFade", TOP_FADE, Anchor::TOP);
+    AddSoftEdge(window, backdrop, "bottomFade", BOTTOM_FADE, Anchor::BOTTOM);
 
     AddPointsBar(tree, body, stage.debug);
     AddSkillPopup(tree);
