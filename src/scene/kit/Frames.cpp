@@ -1,6 +1,7 @@
 #include "scene/kit/Frames.h"
 
 #include "engine/scene/Scene.h"
+#include "game/ui/common/Backdrop.h"
 #include "scene/Stage.h"
 
 namespace qv {
@@ -36,7 +37,23 @@ Popup AddPopup(Object& layer, std::string name, Vec2 size)
     shade.Owner().reachesScreenSides = true;
     shade.catchesPointer = true;
     shade.SetActive(false);
-    return {shade.Owner(), AddPanel(shade.Owner(), "panel", {{0, 0}, size})};
+    Object& panel = AddPanel(shade.Owner(), "panel", {{0, 0}, size});
+    // Its shade is its own and needs no help, but notices should know where it stands.
+    shade.Owner().Add<Backdrop>(panel, nullptr, false);
+    return {shade.Owner(), panel};
+}
+
+Image& AddShade(Object& layer)
+{
+    // Lighter than that of a pop-up that stops the game: the room behind a dialog is still part of the talk.
+    Image& shade = AddFill(layer, "shade", Palette::INK.WithAlpha(0.55f));
+    shade.Owner().alpha = 0;
+    return shade;
+}
+
+void ShadeBehind(Image& shade, Object& panel, SlidingPanel& slider)
+{
+    shade.Owner().Add<Backdrop>(panel, &slider, true);
 }
 
 Object& AddQuestion(Object& layer, std::string name, const std::string& questionKey, const ButtonLook& yes,
@@ -67,10 +84,12 @@ RoomDialog AddRoomDialog(const Stage& stage, std::string name, std::string_view 
     constexpr float SPEECH_HEIGHT = 330;
     constexpr float MARGIN = 50;
 
+    Image& shade = AddShade(stage.dialogs);
     auto& slider = AddBox(stage.dialogs, std::move(name)).Add<SlidingPanel>(SlidingPanel::ROOM_DIALOG);
     const Vec2 size(ROOM_DIALOG_BODY_WIDTH + 2 * MARGIN, SPEECH_HEIGHT + bodyHeight + MARGIN);
     // It rests just above the bottom panel, which shows what the hero has to pay with.
     Object& panel = AddPanel(slider.Owner(), "panel", {{0, size.y / 2 - 240}, size});
+    ShadeBehind(shade, panel, slider);
 
     Object& frame = AddImage(panel, "frame", "ui/panelInset", {{175, -175}, {250, 250}, Anchor::TOP_LEFT}).Owner();
     AddImage(frame, "portrait", portrait, Box::Fill(Vec2(16)));

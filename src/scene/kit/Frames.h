@@ -32,6 +32,11 @@ struct Popup {
 
 Popup AddPopup(Object& layer, std::string name, Vec2 size);
 
+/// A shade as large as the layer, for a pop-up that comes in over the scene; it darkens as the pop-up comes
+/// into view. Add it before the pop-up, so that it lies below, and give it the pop-up's panel once there is one.
+Image& AddShade(Object& layer);
+void ShadeBehind(Image& shade, Object& panel, SlidingPanel& slider);
+
 /// A pop-up that asks a question and has a button for each answer.
 Object& AddQuestion(Object& layer, std::string name, const std::string& questionKey, const ButtonLook& yes,
                     std::function<void()> onYes, const ButtonLook& no, std::function<void()> onNo);

@@ -1,11 +1,16 @@
 #include "scene/ui/AbilityCard.h"
 
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
 namespace qv {
 
 AbilityCard AddAbilityCard(Object& parent, std::string name, SlidingPanel::Motion motion, float footerHeight,
-                           std::function<void()> onClose)
+                           std::function<void()> onClose, float leftClear)
 {
     motion.parked.share = {0, 0.5f};
+    Image& shade = AddShade(parent);
     auto& slider = AddBox(parent, std::move(name)).Add<SlidingPanel>(motion);
     // All of it lies in the upper half of the screen, so that it is out of sight when parked, and above the
     // power slots of a fight, so that a power is seen to move. It is no taller than its content and stands
@@ -13,19 +18,32 @@ AbilityCard AddAbilityCard(Object& parent, std::string name, SlidingPanel::Motio
     constexpr float HEAD_HEIGHT = 250;
     constexpr float DESCRIPTION_HEIGHT = 215;
     constexpr float ABOVE_MIDDLE = 30;
-    const Vec2 size(980, HEAD_HEIGHT + DESCRIPTION_HEIGHT + footerHeight + 10);
-    Object& panel = AddPanel(slider.Owner(), "panel", {{0, size.y / 2 + ABOVE_MIDDLE}, size});
+    constexpr float WIDEST = 980;
+    constexpr float MARGIN = (CANVAS_WIDTH - WIDEST) / 2;
+    const float narrower = std::max(leftClear - MARGIN, 0.0f);
+    const Vec2 size(WIDEST - narrower, HEAD_HEIGHT + DESCRIPTION_HEIGHT + footerHeight + 10);
+    Object& panel = AddPanel(slider.Owner(), "panel", {{narrower / 2, size.y / 2 + ABOVE_MIDDLE}, size});
+    ShadeBehind(shade, panel, slider);
     Image& border = AddImage(panel, "popupBorder", "ui/panelBorder", Box::Fill());
 
     Object& frame = AddImage(panel, "frame", "ui/panelInset", {{140, -136}, {200, 200}, Anchor::TOP_LEFT}).Owner();
     Image& icon = AddIcon(frame, "icon", Box::Fill(Vec2(20)));
-    Text& title = AddLabel(panel, "name", {{70, -100}, {520, 120}, Anchor::TOP}, {60, Palette::GOLD, Align::start});
-    Text& kind = AddLabel(panel, "kind", {{110, -198}, {600, 60}, Anchor::TOP}, {42, Palette::CREAM, Align::start});
+    // Both begin right of the picture. The name ends short of the close button; the line below, with the
+    // rarity, runs under it.
+    const auto beside = [&size](float rightMargin) {
+        constexpr float LEFT = 300;
+        return Vec2((LEFT - rightMargin) / 2, size.x - LEFT - rightMargin);
+    };
+    const Vec2 nameLine = beside(160);
+    const Vec2 kindLine = beside(80);
+    Text& title = AddLabel(panel, "name", {{nameLine.x, -100}, {nameLine.y, 120}, Anchor::TOP},
+                           {60, Palette::GOLD, Align::start});
+    Text& kind = AddLabel(panel, "kind", {{kindLine.x, -198}, {kindLine.y, 60}, Anchor::TOP},
+                          {42, Palette::CREAM, Align::start});
     Text& description =
         AddLabel(panel, "description",
-                 {{0, -HEAD_HEIGHT - DESCRIPTION_HEIGHT / 2}, {880, DESCRIPTION_HEIGHT}, Anchor::TOP}, {44});
-    // Inside the corner rather than astride it, so that it never lies on the pause button. The name keeps clear
-    // of it; the line below, with the rarity, runs under it.
+                 {{0, -HEAD_HEIGHT - DESCRIPTION_HEIGHT / 2}, {size.x - 100, DESCRIPTION_HEIGHT}, Anchor::TOP}, {44});
+    // Inside the corner rather than astride it, so that it never lies on the pause button.
     AddCloseButton(panel, std::move(onClose)).Owner().position = {-72, -72};
     return {slider, panel, border, icon, kind, title, description};
 }

@@ -16,8 +16,9 @@ struct AbilityCard {
     Text& description;
 };
 
-/// `footerHeight` is the room left for buttons at the bottom.
+/// `footerHeight` is the room left for buttons at the bottom. The card narrows to keep `leftClear` units at the
+/// left edge of the screen free.
 AbilityCard AddAbilityCard(Object& parent, std::string name, SlidingPanel::Motion motion, float footerHeight,
-                           std::function<void()> onClose);
+                           std::function<void()> onClose, float leftClear = 0);
 
 } // namespace qv

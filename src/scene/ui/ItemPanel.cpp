@@ -1,4 +1,5 @@
 #include "game/ui/ItemPanelController.h"
+#include "game/ui/common/FitsFooter.h"
 #include "scene/Builders.h"
 #include "scene/kit/Props.h"
 #include "scene/ui/AbilityCard.h"
@@ -40,8 +41,12 @@ void BuildItemPickup(const Stage& stage)
 void BuildItemPanel(const Stage& stage)
 {
     GameManager& game = stage.game;
-    const AbilityCard card = AddAbilityCard(stage.dialogs, "itemPanel", {.seconds = 0.3f, .blocksRoom = true}, 160,
-                                            [&game] { game.itemPanel->Close(); });
+    constexpr float FOOTER_HEIGHT = 160;
+    // The resource counters run down the left edge, and the card stays beside them.
+    constexpr float COUNTERS_RIGHT = 196;
+    const AbilityCard card = AddAbilityCard(
+        stage.dialogs, "itemPanel", {.seconds = 0.3f, .blocksRoom = true}, FOOTER_HEIGHT,
+        [&game] { game.itemPanel->Close(); }, COUNTERS_RIGHT);
     auto& panel = card.slider.Owner().Add<ItemPanelController>();
     game.itemPanel = panel;
     panel.slider = card.slider;
@@ -51,24 +56,27 @@ void BuildItemPanel(const Stage& stage)
     panel.itemNameText = card.name;
     panel.itemDescriptionText = card.description;
 
-    const Box footer{{0, 100}, {760, 130}, Anchor::BOTTOM};
+    const Box footer{{0, 100}, {700, 130}, Anchor::BOTTOM};
     panel.itemActionButton = AddButton(card.panel, "itemActionButton", footer, {"", ButtonColor::white},
                                        [&panel] { panel.EquipPowerButton(); });
     // The free tint is a grey: on a white plate it would read as disabled, on a bright green one it reads as live.
     panel.freePlate = Sprite("ui/buttonFree");
     panel.pricedPlate = Sprite("ui/buttonWhite");
     panel.specialButtons = AddBox(card.panel, "specialButtons", footer);
-    panel.removeButton = AddButton(*panel.specialButtons, "removeButton", {{-220, 0}, {420, 130}},
+    panel.removeButton = AddButton(*panel.specialButtons, "removeButton", {{-200, 0}, {380, 130}},
                                    {"remove", ButtonColor::red, "ui/trash"}, [&panel] { panel.RemovePower(); });
-    AddButton(*panel.specialButtons, "moveButton", {{220, 0}, {420, 130}}, {"move", ButtonColor::plum, "ui/swap"},
+    AddButton(*panel.specialButtons, "moveButton", {{200, 0}, {380, 130}}, {"move", ButtonColor::plum, "ui/swap"},
               [&panel] { panel.MovePower(); });
+    card.panel.Add<FitsFooter>(FOOTER_HEIGHT,
+                               std::vector<Handle<Object>>{panel.itemActionButton->Owner(), *panel.specialButtons});
 
     // It leaves the item's picture and name, and the close button, in view.
-    Image& overlay = AddImage(card.panel, "itemEquipedScreen", "ui/panelInset", {{0, 200}, {900, 360}, Anchor::BOTTOM});
+    Image& overlay = AddImage(card.panel, "itemEquipedScreen", "ui/panelInset",
+                              {{0, 200}, {card.panel.size.x - 80, 360}, Anchor::BOTTOM});
     overlay.catchesPointer = true;
     panel.itemEquipedScreen = overlay.Owner();
     AddImage(overlay.Owner(), "check", "fx/success", {{0, 62}, {160, 160}});
-    AddText(overlay.Owner(), "equipped", {{0, -92}, {800, 110}}, {80, Palette::GOLD});
+    AddText(overlay.Owner(), "equipped", {{0, -92}, {card.panel.size.x - 140, 110}}, {80, Palette::GOLD});
 }
 
 } // namespace qv

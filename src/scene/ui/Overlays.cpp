@@ -1,3 +1,4 @@
+#include "game/ui/common/BannerPlacement.h"
 #include "game/ui/common/DamagePopUpController.h"
 #include "game/ui/common/ShownWhile.h"
 #include "game/ui/common/WordsOnBlack.h"
@@ -64,16 +65,32 @@ void AddStopwatch(const Stage& stage)
 
 void AddAchievementBanner(const Stage& stage)
 {
+    constexpr Vec2 PLATE{620, 124};
+    // Clear of the pause button at the top right, and of the screen's edge everywhere.
+    constexpr float RIGHT_MARGIN = 170;
+
     // It waits past the right edge of the screen, which may lie beyond the canvas's.
     Object& lane = AddBox(stage.notices, "bannerLane");
     lane.reachesScreenSides = true;
     Object& banner =
-        AddImage(lane, "achievementNotifRT", "ui/panel", {{0, -330}, {640, 170}, Anchor::TOP_RIGHT}).Owner();
+        AddBox(lane, "achievementNotifRT", {{0, 0}, {PLATE.x + RIGHT_MARGIN, PLATE.y}, Anchor::BOTTOM_RIGHT});
     banner.pivot = Anchor::LEFT;
     stage.game.achievementNotifRT = banner;
-    stage.game.achievementNotifIcon = AddIcon(banner, "achievementNotifIcon", {{92, 0}, {124, 124}, Anchor::LEFT});
+    Object& plate = AddImage(banner, "plate", "ui/panel", {{PLATE.x / 2, 0}, PLATE, Anchor::LEFT}).Owner();
+    stage.game.achievementNotifIcon = AddIcon(plate, "achievementNotifIcon", {{76, 0}, {100, 100}, Anchor::LEFT});
     stage.game.achievementNotifText =
-        AddLabel(banner, "achievementNotifText", {{68, 0}, {430, 120}}, {44, Palette::GOLD, Align::start});
+        AddLabel(plate, "achievementNotifText", {{62, 0}, {440, 104}}, {42, Palette::GOLD, Align::start});
+
+    // Over a room it rests above the doors and the enemies, or over the shelf of items when something is in
+    // the way there; over the menus it keeps to the foot, below their titles and lists.
+    auto& placement = banner.Add<BannerPlacement>();
+    placement.plate = plate;
+    Object& top = AddBox(stage.notices, "bannerTop", {{0, -8 - PLATE.y / 2}, {0, 0}, Anchor::TOP});
+    Object& shelf =
+        AddBox(AddPanelDock(stage.notices, "bannerDock"), "bannerShelf", {{0, 250}, {0, 0}, Anchor::BOTTOM});
+    Object& foot = AddBox(stage.notices, "bannerFoot", {{0, 250}, {0, 0}, Anchor::BOTTOM});
+    placement.overRooms = {top, shelf};
+    placement.overMenus = {foot, top};
 }
 
 } // namespace

@@ -49,6 +49,8 @@ protected:
     }
 
     SkillTreeController& Tree() const { return *Game().skillTreeController; }
+    const Object& Window() const { return *Tree().skillTreeRT->Parent(); }
+    Rect Node(std::string_view key) const { return Tree().skillTreeRT->Find(key).WorldRect(); }
     float Height() const { return Tree().skillTreeRT->position.y; }
 };
 
@@ -163,6 +165,43 @@ TEST_F(SkillTreeTest, TheChartFollowsTheFingerWithinItsLimitsUnlessThePopupIsOpe
     for (int i = 0; i < 6; ++i)
         Pull(1200);
     EXPECT_EQ(Height(), -6400);
+}
+
+TEST_F(SkillTreeTest, TheChartFadesAtItsEdgesAndKeepsItsEndsInFullViewAndClearOfThePoints)
+{
+    for (const float height : {1920, 2400}) {
+        SCOPED_TRACE(height);
+        options.size.y = height;
+        OpenTree(0);
+        const Rect window = Window().WorldRect();
+        const Rect points = Tree().availableSkillPointsText->Owner().Parent()->WorldRect();
+        // Each fade lies over the chart along one edge of its window, across the whole width.
+        const Rect top = Window().Find("topFade").WorldRect();
+        const Rect bottom = Window().Find("bottomFade").WorldRect();
+        const auto& layers = Window().Children();
+        EXPECT_GT(std::ranges::find(layers, &Window().Find("topFade")),
+                  std::ranges::find(layers, Tree().skillTreeRT.Get()));
+        EXPECT_EQ(top.max.y, window.max.y);
+        EXPECT_EQ(bottom.min.y, window.min.y);
+        EXPECT_TRUE(top.min.x <= window.min.x && top.max.x >= window.max.x);
+        const Rect clear{{window.min.x, bottom.max.y}, {window.max.x, top.min.y}};
+
+        const auto expectInFullView = [&](std::string_view key) {
+            const Rect node = Node(key);
+            EXPECT_TRUE(clear.Contains(node.min) && clear.Contains(node.max)) << key;
+            for (const SkillController* skill : FindAll<SkillController>()) {
+                const Rect shown = skill->Owner().WorldRect().Intersection(window);
+                if (shown.Size().x > 0 && shown.Size().y > 0) {
+                    EXPECT_FALSE(shown.Intersects(points)) << skill->skillLevelKey << " under the points";
+                }
+            }
+        };
+        expectInFullView("randomPowerStart");
+        for (int i = 0; i < 6; ++i)
+            Pull(1200);
+        ASSERT_EQ(Height(), -SkillTreeController::SCROLL_RANGE);
+        expectInFullView("supremeSkill");
+    }
 }
 
 TEST_F(SkillTreeTest, AFlingGlidesOnUntilTheNextTouch)

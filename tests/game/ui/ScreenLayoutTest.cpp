@@ -134,5 +134,38 @@ TEST_F(ScreenLayoutTest, TheItemPanelAndItsCloseButtonKeepClearOfThePauseButton)
     }
 }
 
+TEST_F(ScreenLayoutTest, TheItemPanelLeavesTheCountersInViewAndIsNoTallerThanWhatItShows)
+{
+    for (const Vec2 size : {Vec2(1080, 1920), Vec2(1080, 2400), Vec2(1200, 1600)}) {
+        SCOPED_TRACE(size.y);
+        options.size = size;
+        CurrentGameData run = RunInFight({SLIME});
+        run.passiveItemsCatalogIndexes = {1};
+        Enter(run);
+        WinFight();
+        const Object& panel = Game().itemPanel->Owner().Find("panel");
+        const Object& description = panel.Find("description");
+
+        // A carried power has its buttons below the description; a carried item has none.
+        float heightWithButtons = 0;
+        for (const char* shown : {"power1", "item1"}) {
+            SCOPED_TRACE(shown);
+            game->Tap(shown);
+            game->Wait(500ms);
+            ASSERT_TRUE(Game().itemPanel->slider->IsOpen());
+            for (const char* counter : {"goldCounter", "metalCounter", "herbCounter", "fishCounter"})
+                EXPECT_FALSE(panel.WorldRect().Intersects(Scene::Current().Canvas().Find(counter).WorldRect()))
+                    << counter;
+            const float belowDescription = description.WorldRect().min.y - panel.WorldRect().min.y;
+            if (heightWithButtons == 0)
+                heightWithButtons = belowDescription;
+            else
+                EXPECT_LT(belowDescription, heightWithButtons / 2) << "room kept for buttons that are not there";
+            game->Tap("closeButton");
+            game->Wait(500ms);
+        }
+    }
+}
+
 } // namespace
 } // namespace qv

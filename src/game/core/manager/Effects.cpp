@@ -6,9 +6,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/Locale.h"
 #include "game/core/save/Save.h"
-#include "game/dungeon/RoomsManager.h"
+#include "game/ui/common/BannerPlacement.h"
 #include "game/ui/screens/AchievementsScreenController.h"
-#include "game/ui/screens/GameOverScreenController.h"
 
 #include <algorithm>
 
@@ -21,9 +20,6 @@ constexpr float JOLT_SECONDS = 0.01f;
 
 constexpr float BANNER_SLIDE_SECONDS = 0.1f;
 constexpr float BANNER_SHOWN_SECONDS = 3;
-/// The middle of the banner, from the top edge over a room and from the bottom edge elsewhere.
-constexpr float BANNER_HIGH = 330;
-constexpr float BANNER_LOW = 250;
 
 Vec2 RandomDirection()
 {
@@ -95,12 +91,8 @@ void GameManager::ShowAchievementNotif(const std::string& key)
     achievementNotifIcon->sprite = entry->icon;
     achievementNotifText->SetText(Locale::GetString("AchievementsName", key));
 
-    // Over a room the top corner holds only scenery. Menus and panels keep their titles and buttons up
-    // there, so over them the banner comes in near the foot of the screen.
-    const bool overARoom = roomsManager->roomContainer->IsActiveInHierarchy() && !blockingPanelOpen &&
-                           !gameOverScreen->IsActiveInHierarchy();
-    achievementNotifRT->anchor.y = overARoom ? 1 : 0;
-    achievementNotifRT->position.y = overARoom ? -BANNER_HIGH : BANNER_LOW;
+    if (auto* placement = achievementNotifRT->Get<BannerPlacement>())
+        placement->Settle();
 
     Tween::Cancel(achievementNotifRT);
     Tween::MoveX(achievementNotifRT, -achievementNotifRT->size.x, BANNER_SLIDE_SECONDS);

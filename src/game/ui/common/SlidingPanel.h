@@ -34,12 +34,13 @@ public:
     /// Jumps off the screen.
     void Park();
     bool IsOpen() const { return isOpen; }
+    /// The local position that it rests at, or is on its way to.
+    Vec2 Destination() const;
 
 private:
     void OnCreated() override { Park(); }
     void Update() override;
     void SetOpen(bool open);
-    Vec2 Destination() const;
 
     Motion motion;
     bool isOpen = false;

@@ -1,4 +1,5 @@
 #include "engine/scene/Scene.h"
+#include "game/ui/common/KeptInView.h"
 #include "game/ui/screens/GameOverScreenController.h"
 #include "scene/Builders.h"
 #include "scene/kit/Frames.h"
@@ -70,6 +71,14 @@ void BuildGameOverScreen(const Stage& stage)
         AddButton(page, "retryButton", {{245, 0}, {460, 140}}, {"retry", ButtonColor::gold, "ui/retry"}, [&game] {
             game.Retry();
         }).Owner();
+
+    // Notices keep to wherever the list of kills has scrolled, off what the player reads and taps.
+    for (const Text* label :
+         {&*screen.title1, &*screen.title2, &*screen.totalXPRewardText, &*screen.levelText, &*screen.newSkillPoint})
+        label->Owner().Add<KeptInView>();
+    for (Object* kept :
+         {screen.XPBar->Parent(), &screen.doubleXPContainer->Find("panel"), &*screen.quitButton, &*screen.retryButton})
+        kept->Add<KeptInView>();
 }
 
 } // namespace qv

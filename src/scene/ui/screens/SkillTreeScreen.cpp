@@ -1,10 +1,14 @@
+#include "engine/scene/Scene.h"
 #include "game/abilities/skills/SkillLinkController.h"
 #include "game/abilities/skills/SkillTreeController.h"
 #include "game/ui/common/InertialScroll.h"
+#include "game/ui/common/PinnedTo.h"
 #include "scene/Builders.h"
 #include "scene/kit/Frames.h"
 #include "scene/kit/Gauges.h"
 #include "scene/ui/screens/SkillChart.h"
+
+#include <algorithm>
 
 namespace qv {
 namespace {
@@ -12,6 +16,11 @@ namespace {
 constexpr Vec2 NODE_PITCH{210, 295};
 constexpr float FIRST_ROW_HEIGHT = 190;
 constexpr float NODE_SIZE = 176;
+/// The top of the screen's body that the bar of skill points takes, with a gap below it.
+constexpr float POINTS_BAR_SPACE = 150;
+/// How far from each edge of the chart's window the chart fades out.
+constexpr float TOP_FADE = 120;
+constexpr float BOTTOM_FADE = 90;
 
 SkillLinkController& AddLink(Object& parent)
 {
@@ -45,11 +54,36 @@ void AddNode(Object& chart, const SkillNode& node)
     skill.takenColor = Palette::GOLD;
 }
 
+/// A band along one edge of the chart's window, made of thin slices of the screen's own backdrop that grow more
+/// opaque towards the edge: what scrolls into the band fades away behind the backdrop itself, at any shape of screen.
+void AddSoftEdge(Object& window, Object& backdrop, std::string name, float height, Vec2 edge)
+{
+    constexpr int SLICES = 24;
+    /// The share of the band, next to the edge, that hides the chart entirely.
+    constexpr float SOLID = 0.15f;
+    const float inward = edge.y > 0.5f ? -1.0f : 1.0f;
+    const float slice = height / SLICES;
+    Object& band = AddBox(window, std::move(name), {{0, inward * height / 2}, {0, height}, edge});
+    band.stretch.x = true;
+    for (int i = 0; i < SLICES; ++i) {
+        Object& clip = AddBox(band, "slice", {{0, inward * (i + 0.5f) * slice}, {0, slice}, edge});
+        clip.stretch.x = true;
+        clip.clipsChildren = true;
+        Object& copy =
+            AddImage(clip, "backdrop", "ui/menuBackground", {{0, 0}, {CANVAS_WIDTH, MAX_CANVAS_HEIGHT}}).Owner();
+        const float fromEdge = (i + 0.5f) / SLICES;
+        copy.alpha = std::clamp((1 - fromEdge) / (1 - SOLID), 0.0f, 1.0f);
+        copy.Add<PinnedTo>(backdrop);
+    }
+}
+
 void AddSkillPopup(SkillTreeController& tree)
 {
+    Image& shade = AddShade(tree.Owner());
     Object& root = AddPointerArea(tree.Owner(), "skillPopup");
     tree.skillPopup = root.Add<SlidingPanel>(SlidingPanel::Motion{.parked = {.share = {-1, 0}}});
     Object& panel = AddPanel(root, "panel", {{0, 0}, {940, 900}});
+    ShadeBehind(shade, panel, *tree.skillPopup);
     AddCloseButton(panel, [&tree] { tree.CloseSkillPopup(); });
     Object& disc = AddImage(panel, "disc", "ui/skillNode", {{0, 270}, {270, 270}}).Owner();
     tree.skillPopupIcon = AddIcon(disc, "skillPopupIcon", Box::Fill(Vec2(42)));
@@ -82,13 +116,19 @@ void BuildSkillTreeScreen(const Stage& stage)
     stage.game.skillTreeController = tree;
     stage.ressources.skillLink = AddLink;
 
-    Object& window = AddPointerArea(body, "window");
+    // Below the bar of skill points, so that nothing scrolls under it; the chart fades out at both edges
+    // rather than being cut off.
+    Object& window =
+        AddPointerArea(body, "window", {{0, -POINTS_BAR_SPACE / 2}, {0, -POINTS_BAR_SPACE}, Anchor::CENTER, true});
     window.clipsChildren = true;
     tree.skillTreeRT = AddBox(window, "skillTreeRT", {{0, 0}, {0, 0}, Anchor::BOTTOM});
     tree.skillLinksContainer = AddBox(*tree.skillTreeRT, "skillLinksContainer", {});
     for (const SkillNode& node : SKILL_CHART)
         AddNode(*tree.skillTreeRT, node);
     window.Add<InertialScroll>(*tree.skillTreeRT).lowest = -SkillTreeController::SCROLL_RANGE;
+    Object& backdrop = root.Find("background");
+    AddSoftEdge(window, backdrop, "topFade", TOP_FADE, Anchor::TOP);
+    AddSoftEdge(window, backdrop, "bottomFade", BOTTOM_FADE, Anchor::BOTTOM);
 
     AddPointsBar(tree, body, stage.debug);
     AddSkillPopup(tree);
