@@ -20,11 +20,17 @@ inline float PanelDrop(float canvasHeight)
     return (0.5f - BOTTOM_MARGIN_SHARE) * (std::max(canvasHeight, MIN_CANVAS_HEIGHT) - MIN_CANVAS_HEIGHT);
 }
 
-/// How far below its place on the shortest screen the room stands, in world units: as far as the bottom
-/// panels, so that a fight keeps the layout of the shortest screen.
-inline float RoomDrop(float canvasHeight)
+/// The highest local y that every room backdrop covers: they are 28 units high about y -4.
+inline constexpr float BACKDROP_TOP = 10;
+
+/// How far below its place on the shortest screen a room that rests at `restOnShortest` stands, in world units:
+/// as far as the bottom panels, so that a fight keeps the layout of the shortest screen, but never so far that
+/// the top of its backdrop comes into view.
+inline float RoomDrop(float restOnShortest, float canvasHeight)
 {
-    return PanelDrop(canvasHeight) / CANVAS_UNITS_PER_WORLD_UNIT;
+    const float topOfScreen = canvasHeight / 2 / CANVAS_UNITS_PER_WORLD_UNIT;
+    const float drop = PanelDrop(canvasHeight) / CANVAS_UNITS_PER_WORLD_UNIT;
+    return std::clamp(restOnShortest - (topOfScreen - BACKDROP_TOP), 0.0f, drop);
 }
 
 } // namespace qv::TallScreen

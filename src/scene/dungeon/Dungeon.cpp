@@ -12,22 +12,12 @@ constexpr Vec2 BACKDROP_CENTER{0, -4};
 /// Takes in the arch of the door and a little of the floor before it.
 constexpr Vec2 DOOR_TAP_SIZE{2.3f, 2.6f};
 
-/// Above a backdrop, its top edge again, mirrored, so that the picture goes on without a seam: a tall screen
-/// shows some of it while the room rests in chill mode.
-void AddBackdropTop(SpriteRenderer& backdrop)
-{
-    Object& top = backdrop.Owner().AddChild("pastTop", {0, backdrop.sprite.WorldSize().y});
-    top.scale.y = -1;
-    top.Add<SpriteRenderer>(backdrop.sprite, backdrop.sortingOrder);
-}
-
 void AddBackdrops(RoomsManager& rooms)
 {
     Object& looks = rooms.roomContainer->AddChild("looks");
     const auto add = [&looks](const std::string& name) -> Object& {
         SpriteRenderer& look = AddSprite(looks, name, "rooms/" + name, BACKDROP_CENTER, SortingOrders::BACKDROP);
         AddBackdropSides(look);
-        AddBackdropTop(look);
         look.Owner().SetActive(false);
         return look.Owner();
     };
