@@ -134,6 +134,9 @@ void FolderCloud::SaveValues(const Values& values)
 
 Account::Values FolderCloud::LoadValues(const std::vector<std::string>& keys)
 {
+    // Unlike a folder that holds no copy yet, one that is not there may only be unmounted, and hold it still.
+    if (!Folder().Exists("/"))
+        throw Unreachable(Folder().PathOf("/") + " is not there");
     Json copy = Json::object();
     try {
         copy = ReadJson(Folder(), SAVE_FILE, copy);

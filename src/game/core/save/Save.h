@@ -68,8 +68,17 @@ public:
     void SetAchievementByKey(std::string_view achievementKey, bool value);
 
 private:
-    void LoadCloudWait();
-    void FinishClosingRun();
+    /// Returns the records that were already waiting at an earlier start.
+    std::set<std::string> LoadCloudWait();
+    void FinishClosingRun(const std::set<std::string>& waitedBefore);
+    /// Marks a record as written since the run's outcome went into the journal.
+    void Written(const char* file);
+    void EmptyJournalOnceWritten();
+
+    /// The files that the journal's outcome has not reached yet. The journal is emptied once none is left,
+    /// and until then the next start finishes closing the run from it.
+    std::set<std::string> outcomeMissingFrom;
+    bool journalFull = false;
 };
 
 } // namespace qv
