@@ -254,7 +254,7 @@ void Save::FinishClosingRun(const std::set<std::string>& waitedBefore)
         EmptyJournalOnceWritten();
         return;
     }
-    Log::Warning("The game was closed while a run ended: that run is closed now.");
+    Log::Warning("A run was still ending when the game last stopped, or a write failed: that run is closed now.");
     outcomeMissingFrom = {SaveFilePath::CURRENT_GAME};
     // Statistics that have counted the run already were written after the outcome, and may hold more.
     if (ended > counted) {

@@ -53,8 +53,8 @@ public:
     /// Keeps `damagedRecords` for the next start.
     bool SaveCloudWait();
 
-    /// Ends the run and saves the statistics that it leaves. Closing the game at any moment in between
-    /// neither loses that outcome nor leaves the run to be continued and counted again.
+    /// Ends the run and saves the statistics that it leaves. Neither closing the game at any moment in between
+    /// nor a write that fails loses that outcome or leaves the run to be continued and counted again.
     void SaveRunOutcome();
 
     /// Starts every record but the settings afresh.

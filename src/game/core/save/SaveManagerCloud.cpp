@@ -167,7 +167,8 @@ void SaveManager::LoadRecordsFromCloud(const std::function<bool(const char* file
         save->damagedRecords.erase(file);
     for (const auto& replace : replacements)
         replace();
-    if (std::ranges::find(unusable, SaveFilePath::TIME) != unusable.end())
+    const auto isTime = [](std::string_view file) { return file == SaveFilePath::TIME; };
+    if (std::ranges::any_of(unusable, isTime))
         // The copy is taken in as of its own date all the same, so that it is not loaded again over what is
         // played before the next push.
         save->timeData.pushDateUnixMilli = std::max(save->timeData.pushDateUnixMilli, newerCopyDate);
