@@ -3,6 +3,7 @@
 #include "platform/Installation.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/services/LocalServices.h"
+#include "platform/text/FontMeasure.h"
 #include "platform/window/MainLoop.h"
 #include "scene/BuildScene.h"
 
@@ -39,8 +40,9 @@ void Play(const std::filesystem::path& dataFolder, const SceneOptions& options)
     AudioDevice& audio = speakers ? static_cast<AudioDevice&>(*speakers) : silence;
 
     LocalServices services(data);
+    FontMeasure measure(assetFolder);
 
-    Engine engine({assets, data, audio, shell, services.All(), std::random_device()()});
+    Engine engine({assets, data, audio, shell, services.All(), measure, std::random_device()()});
     MainLoop loop(engine, window, shell, speakers.get());
     BuildScene(options);
     loop.Run();

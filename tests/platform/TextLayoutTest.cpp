@@ -44,12 +44,15 @@ protected:
     Fonts fonts{Installation::AssetFolder()};
 };
 
+// A small kana or a long-vowel mark never begins a line in Japanese.
 TEST_F(TextLayoutTest, LinesBreakWhereEachScriptAllows)
 {
     const std::vector<std::pair<std::string, Lines>> cases{
         {"one<br>two\nsix", {"one", "two", "six"}}, {"sword and shield", {"sword", "and", "shield"}},
         {"меч или щиты", {"меч", "или", "щиты"}},   {"一二三四五", {"一二三", "四五"}},
         {"一二三。四", {"一二", "三。四"}},         {"검과 방패를", {"검과", "방패를"}},
+        {"アイジャイ", {"アイ", "ジャイ"}},         {"アイバーク", {"アイ", "バーク"}},
+        {"あいきょう", {"あい", "きょう"}},
     };
     for (const auto& [text, lines] : cases) {
         const TextLayout layout = Lay(text, {3.5f, 10});
@@ -125,6 +128,27 @@ TEST(Utf8Test, BrokenBytesBecomeReplacementCharacters)
 {
     EXPECT_EQ(DecodeUtf8(EncodeUtf8(U"aé剣\U0001F5E1")), U"aé剣\U0001F5E1");
     EXPECT_EQ(DecodeUtf8("\x80x\xe5\x89y\xff\xe5"), U"\ufffdx\ufffdy\ufffd\ufffd");
+}
+
+TEST_F(TextLayoutTest, TheExtentIsTheBoxOfTheLinesAsLaidOut)
+{
+    // One line, lines that wrap, lines that break, and a text that has to shrink.
+    const std::vector<std::pair<std::string, Vec2>> cases{{"sword", {10, 2}},
+                                                          {"sword and shield", {3.5f, 10}},
+                                                          {"one<br>two\nthree", {10, 10}},
+                                                          {"一二三四五六七八九十", {4, 10}},
+                                                          {"a very long line in a small box", {4, 1}}};
+    for (const auto& [text, box] : cases) {
+        SCOPED_TRACE(text);
+        const TextLayout layout = Lay(text, box, Align::start);
+        const Rect glyphs = Extent(layout);
+        const float lines = static_cast<float>(LinesOf(layout).size());
+        // Drawn from the left: the widest line ends where the extent does.
+        EXPECT_NEAR(layout.extent.x / EM, glyphs.max.x, 1e-3f);
+        EXPECT_NEAR(layout.extent.y / EM, (1 + (lines - 1) * 1.2f) * layout.scale, 1e-3f);
+        EXPECT_LE(layout.extent.x, box.x * EM + 1e-3f);
+        EXPECT_LE(layout.extent.y, box.y * EM + 1e-3f);
+    }
 }
 
 } // namespace

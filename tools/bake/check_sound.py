@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Measures the baked sound: nothing silent or clipped, an even loudness, loops that join."""
+"""Measures the baked sound: nothing silent or clipped, an even loudness, loops that join.
+
+Given the assets folder too, it holds each effect to its group's level, and the match sound to the keys
+of the music."""
 
 import argparse
 import math
@@ -11,12 +14,15 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import loudness
+import pitch
 from jobs import BakeError, run
 from loudness import EFFECT_LEVELS, MUSIC_LEVEL, RATE
-from sound import is_loop
+from sound import READERS, is_loop, level_of
 
 CLIPPING_DB = -0.3
 TOLERANCE_DB = 1.5
+# Each effect is heard beside the others of its group, so it keeps closer to the group's level.
+GROUP_TOLERANCE_DB = 0.75
 # Music is levelled by its loudness, which the bake can hit closely unless the peaks stop it.
 MUSIC_TOLERANCE_DB = 0.4
 # A loop heard for a whole dungeon should come round only once or twice.
@@ -30,7 +36,17 @@ MOMENT = RATE // 50
 # sine in dB, seconds of silence, LUFS).
 METER_CASES = ((2, -20, 0, -20.0), (1, -20, 0, -23.0), (2, -30, 20, -30.0))
 METER_TONE_SECONDS = 20
+# The effects' meter takes the loudest 400 ms: a tone of half that reads 3 dB under its level, since
+# half the window is silence. Each is (seconds of a mono sine at -20 dB, LUFS).
+EFFECT_METER_CASES = ((2, -23.0), (0.2, -26.0))
 METER_TOLERANCE_DB = 0.1
+# The match sound plays over every region's music, more often than any other, so nearly all of its
+# pitched energy lies in the key of each piece.
+IN_EVERY_KEY = ("tilesMatch",)
+LEAST_SHARE_IN_KEY = 0.85
+# Tones whose pitch is known, to show that the pitch meter reads true: (Hz, key, share in that key).
+PITCH_CASES = ((784, "G", 1), (740, "Fm", 0), (3136, "Bm", 1))
+PITCH_TOLERANCE = 0.01
 
 
 def decibels(samples):
@@ -55,17 +71,19 @@ def edge_faults(start, end):
         yield "it starts or ends with a click"
 
 
-def level_faults(wav, is_music):
+def level_faults(wav, is_music, group):
     peak = loudness.peak(wav)
     if peak > CLIPPING_DB:
         yield f"it clips: its peak is at {peak} dB"
     level = loudness.music_loudness(wav) if is_music else loudness.effect_loudness(wav)
+    if group is not None and abs(level - group) > GROUP_TOLERANCE_DB:
+        yield f"it is at {level:.1f} LUFS, away from its group's {group} LUFS"
     allowed = [MUSIC_LEVEL] if is_music else EFFECT_LEVELS.values()
-    tolerance, unit = (MUSIC_TOLERANCE_DB, "LUFS") if is_music else (TOLERANCE_DB, "dB")
+    tolerance = MUSIC_TOLERANCE_DB if is_music else TOLERANCE_DB
     if level < min(allowed) - tolerance:
-        yield f"it is silent or too quiet: {level:.1f} {unit}"
+        yield f"it is silent or too quiet: {level:.1f} LUFS"
     if level > max(allowed) + tolerance:
-        yield f"it is too loud: {level:.1f} {unit}"
+        yield f"it is too loud: {level:.1f} LUFS"
 
 
 def meter_faults():
@@ -77,9 +95,49 @@ def meter_faults():
             measured = loudness.music_loudness(tone)
             if abs(measured - expected) > METER_TOLERANCE_DB:
                 yield f"the loudness meter reads {measured:.2f} LUFS for a tone of {expected} LUFS"
+        for seconds, expected in EFFECT_METER_CASES:
+            tone = Path(folder) / "short.wav"
+            run("sox", "-n", "-r", RATE, "-c", 1, tone, "synth", seconds, "sine", 997, "gain", -20)
+            measured = loudness.effect_loudness(tone)
+            if abs(measured - expected) > METER_TOLERANCE_DB:
+                yield f"the effects' meter reads {measured:.2f} LUFS for a tone of {expected} LUFS"
+    for hertz, key, expected in PITCH_CASES:
+        tone = [0.5 * math.sin(math.tau * hertz * index / RATE) for index in range(RATE // 4)]
+        share = pitch.share_in_key(pitch.pitch_classes(tone), pitch.key_of(f"K:{key}"))
+        if abs(share - expected) > PITCH_TOLERANCE:
+            yield f"the pitch meter puts {share:.0%} of a tone of {hertz} Hz in {key}, not {expected:.0%}"
 
 
-def faults(ogg, listed_seconds):
+def music_keys(sources):
+    """The key of each piece of music, by its name."""
+    keys = {}
+    for path in sorted((sources / "music").glob("[!_]*.abc")):
+        keys[path.stem] = pitch.key_of(path.read_text(encoding="utf-8"))
+        if keys[path.stem] is None:
+            raise BakeError(f"{path} names no key that the pitch meter knows")
+    if not keys:
+        raise BakeError(f"{sources / 'music'} holds no music")
+    return keys
+
+
+def key_faults(wave, keys):
+    shares = pitch.pitch_classes(wave)
+    for name, key in keys.items():
+        if (share := pitch.share_in_key(shares, key)) < LEAST_SHARE_IN_KEY:
+            yield f"only {share:.0%} of its pitched energy lies in the key of {name}"
+
+
+def group_level(sources, name):
+    """The level that an effect's source asks for, when the sources are at hand."""
+    if sources is None:
+        return None
+    found = [path for path in (sources / "sounds" / f"{name}{suffix}" for suffix in READERS) if path.exists()]
+    if not found:
+        raise BakeError(f"it has no source in {sources / 'sounds'}")
+    return level_of(found[0].read_text(encoding="utf-8"))
+
+
+def faults(ogg, listed_seconds, sources, keys):
     is_music = ogg.parent.name == "music"
     loops = is_music and is_loop(ogg.stem)
     channels = 2 if is_music else 1
@@ -89,7 +147,7 @@ def faults(ogg, listed_seconds):
         if [int(run("sox", "--info", option, wav)) for option in ("-r", "-c")] != [RATE, channels]:
             yield f"it is not {RATE} Hz with {channels} channel(s)"
             return
-        yield from level_faults(wav, is_music)
+        yield from level_faults(wav, is_music, None if is_music else group_level(sources, ogg.stem))
         run("sox", wav, raw)
         samples = array("f", raw.read_bytes())
     seconds = len(samples) / channels / RATE
@@ -100,21 +158,31 @@ def faults(ogg, listed_seconds):
     for channel in range(channels):
         wave = samples[channel::channels]
         yield from (join_faults if loops else edge_faults)(wave[:MOMENT], wave[-MOMENT:])
+    if not is_music and ogg.stem in IN_EVERY_KEY:
+        yield from key_faults(samples, keys)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("baked", type=Path, help="folder that holds sound.index")
-    baked = parser.parse_args().baked
+    parser.add_argument("sources", type=Path, nargs="?", help="assets folder, to hold each effect to its group")
+    arguments = parser.parse_args()
+    baked, sources = arguments.baked, arguments.sources
     index = baked / "sound.index"
     entries = [line.split() for line in index.read_text().splitlines()] if index.exists() else []
     if not entries:
         sys.exit(f"{index} is missing or empty")
 
+    try:
+        keys = music_keys(sources) if sources else {}
+    except BakeError as error:
+        sys.exit(str(error))
+
     def check(entry):
         name, seconds = entry
         try:
-            return [f"{name}: {fault}" for fault in dict.fromkeys(faults(baked / f"{name}.ogg", float(seconds)))]
+            found = faults(baked / f"{name}.ogg", float(seconds), sources, keys)
+            return [f"{name}: {fault}" for fault in dict.fromkeys(found)]
         except BakeError as error:
             return [f"{name}: {error}"]
 

@@ -1,5 +1,6 @@
 """How loud each kind of sound is baked, and how that is measured."""
 
+import itertools
 import math
 import operator
 import re
@@ -12,15 +13,13 @@ from jobs import run
 RATE = 44100
 
 # Music is levelled by its integrated loudness, in LUFS, the way broadcasters and stores measure a
-# whole programme; the game then plays it 8 dB down, so that it lies under most effects. Effects and
-# the peak ceiling are in dB below full scale.
+# whole programme; the game then plays it 8 dB down, at about -24 LUFS. Effects are levelled by their
+# loudest 400 ms on the same meter, so that a click and a long swell of one group sound equally loud.
+# The quietest group lies under the music, the others over it. The peak ceiling is in dB below full
+# scale.
 PEAK_CEILING = -1.5
 MUSIC_LEVEL = -16
-EFFECT_LEVELS = {"faint": -31, "quiet": -27, "soft": -24, "normal": -21, "loud": -18}
-
-# Roughly what an ear gets from a small speaker: little bass, and a keen upper middle.
-HEARING = ("gain", -6, "highpass", -1, 120, "treble", 4, 1500)
-HEARING_HEADROOM = 6
+EFFECT_LEVELS = {"faint": -36, "quiet": -21, "soft": -19, "normal": -17, "loud": -14}
 
 
 def statistic(report, name):
@@ -41,6 +40,7 @@ CUT_Q, CUT_HZ = 0.5003270373238773, 38.13547087602444
 # more than the relative gate under the mean of the rest, are pauses and do not count.
 STEP_SECONDS, STEPS_IN_BLOCK = 0.1, 4
 ABSOLUTE_GATE, RELATIVE_GATE = -70, -10
+EFFECT_STEP = RATE // 100
 
 
 def weighting():
@@ -65,14 +65,19 @@ def block_loudness(power):
     return -0.691 + 10 * math.log10(power) if power > 0 else -math.inf
 
 
+def weighted_samples(path, pad=0):
+    """The samples heard through the weighting, with `pad` seconds of silence before and after."""
+    with tempfile.TemporaryDirectory() as folder:
+        # sox writes the weighted samples to its standard output, which run() would read as text.
+        weighted = Path(folder) / "weighted.f32"
+        run("sox", path, "-t", "f32", weighted, "pad", pad, pad, *weighting())
+        return array("f", weighted.read_bytes())
+
+
 def music_loudness(path):
     """The integrated loudness of the whole piece, in LUFS, with its pauses gated out."""
     channels = int(run("sox", "--info", "-c", path))
-    # sox writes the weighted samples to its standard output, which run() would read as text.
-    with tempfile.TemporaryDirectory() as folder:
-        weighted = Path(folder) / "weighted.f32"
-        run("sox", path, "-t", "f32", weighted, *weighting())
-        samples = array("f", weighted.read_bytes())
+    samples = weighted_samples(path)
     step = round(STEP_SECONDS * RATE) * channels
     powers = [
         math.fsum(map(operator.mul, samples[at : at + step], samples[at : at + step])) / (step / channels)
@@ -89,6 +94,14 @@ def music_loudness(path):
 
 
 def effect_loudness(path):
-    """The loudest moment. The padding lets the meter settle before a short sound begins."""
-    report = run("sox", path, "-n", *HEARING, "pad", 0.5, 0.5, "stats", "-w", 0.08)
-    return statistic(report, "RMS Pk dB") + HEARING_HEADROOM
+    """The momentary loudness of the loudest 400 ms, in LUFS, looked for every 10 ms.
+
+    A sound shorter than the window is measured with the silence around it, as a meter would hear it.
+    """
+    channels = int(run("sox", "--info", "-c", path))
+    block = round(STEP_SECONDS * STEPS_IN_BLOCK * RATE)
+    samples = weighted_samples(path, pad=STEP_SECONDS * STEPS_IN_BLOCK)
+    # Running sums of the power in each sample frame, over all the channels.
+    sums = list(itertools.accumulate(map(operator.mul, samples, samples), initial=0.0))[::channels]
+    loudest = max(sums[at + block] - sums[at] for at in range(0, len(sums) - block, EFFECT_STEP))
+    return block_loudness(loudest / block)

@@ -36,7 +36,8 @@ struct HeadlessGame::Studio {
 
 HeadlessGame::HeadlessGame(Options options)
     : size(options.size), assets(Installation::AssetFolder()), data(options.dataDir, options.flushing),
-      engine({assets, data, options.audio ? *options.audio : audio, shell, services.All(), options.seed})
+      measure(Installation::AssetFolder()),
+      engine({assets, data, options.audio ? *options.audio : audio, shell, services.All(), measure, options.seed})
 {
     shell.languages = std::move(options.languages);
     engine.scene.SetCanvasHeight(CANVAS_WIDTH * size.y / size.x);

@@ -6,6 +6,7 @@
 #include "harness/RecordingShell.h"
 #include "platform/DiskStorage.h"
 #include "platform/services/LocalServices.h"
+#include "platform/text/FontMeasure.h"
 
 #include <filesystem>
 #include <functional>
@@ -87,6 +88,7 @@ private:
     RecordingAudio audio;
     RecordingShell shell;
     LocalServices services{data};
+    FontMeasure measure;
     Engine engine;
     std::unique_ptr<Studio> studio;
 };

@@ -11,6 +11,8 @@ public:
     TextStyle style;
 
     const std::string& GetText() const { return *text; }
+    /// The box of its lines as they are drawn now, wrapped and shrunk to its rectangle, in the object's units.
+    Vec2 Extent() const;
     void SetText(std::string_view _text)
     {
         if (*text != _text)

@@ -7,6 +7,7 @@ namespace qv {
 class AudioDevice;
 class Shell;
 class Storage;
+class TextMeasure;
 struct OnlineServices;
 
 /// All that the engine has of the world outside. Each part must outlive the engine.
@@ -18,6 +19,7 @@ struct Ports {
     AudioDevice& audio;
     Shell& shell;
     OnlineServices& online;
+    TextMeasure& text;
     std::uint64_t seed;
 };
 

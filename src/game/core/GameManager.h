@@ -203,6 +203,9 @@ public:
     void ApplyPower();
     Task BiteEffect(int nbBiteSlots);
     Task EnemyKill();
+    /// What follows the fall of a fight's last enemy: armour back, the room calm again, the loot collected, the
+    /// run stored and a boss counted.
+    Task FinishFight();
     /// The enemies whose health is above 0, oldest first.
     std::vector<EnemyController*> GetActiveEnemies() const;
     /// The hero and at least one enemy are alive.
@@ -247,7 +250,6 @@ private:
     bool IsAiming() const;
     void CloseAiming();
     void CountMultiKill();
-    Task FinishFight();
 
     // Services
     Task StartServices();

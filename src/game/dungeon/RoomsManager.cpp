@@ -75,13 +75,24 @@ Task RoomsManager::LoadRoom(Room room, bool skipAnimation)
     if (currentRoom.type == RoomTypes::STARTING)
         co_await Hero().LootGold();
 
-    // Only a kill ends a fight, so one that is already won, or has nobody in it, must not begin.
-    if (gameManager->GetActiveEnemies().empty())
-        gameManager->EnterRoomMode(Constants::MODE_CHILL);
-    else
+    // Only a kill in a fight ends it, so one that is already won, or has nobody in it, must not begin. Enemies
+    // struck down while the hero was still coming in fell outside the fight: it is won now, as if they fell in it.
+    if (!gameManager->GetActiveEnemies().empty()) {
         co_await BeginFight();
+    } else if (FightAhead()) {
+        gameManager->EnterRoomMode(Constants::MODE_COMBAT);
+        co_await gameManager->FinishFight();
+    } else {
+        gameManager->EnterRoomMode(Constants::MODE_CHILL);
+    }
     gameManager->userInputEnable = true;
     gameManager->gridController->lineMatchProcessing = false;
+}
+
+bool RoomsManager::FightAhead() const
+{
+    const bool fightRoom = currentRoom.type == RoomTypes::COMBAT || currentRoom.type == RoomTypes::BOSS;
+    return fightRoom && !Saved().currentGameData.fightDone;
 }
 
 Task RoomsManager::PlayTransition()

@@ -106,6 +106,8 @@ private:
     void ShowCurrentLook();
     Task WalkIn();
     Task BeginFight();
+    /// Whether the room holds a fight that is not yet won.
+    bool FightAhead() const;
 
     // Setting up
     Task SetupRoom(Room room);

@@ -20,8 +20,7 @@
 namespace qv {
 namespace {
 
-// Both live colours: grey is how a disabled button looks.
-constexpr Color FREE_TINT{0.45f, 0.78f, 0.38f, 1};
+constexpr Color FREE_TINT{0.6f, 0.6f, 0.6f, 1};
 constexpr Color PRICED_TINT{1, 0.77f, 0.28f, 1};
 
 } // namespace
@@ -53,7 +52,9 @@ void ItemPanelController::SetupActionButton(ItemPickupType itemType, int price, 
     specialButtons->SetActive(equiped && itemType == ItemPickupType::POWER);
     removeButton->SetInteractable(Hero().PowerCount() > 1);
     itemActionButton->SetActive(!equiped);
-    itemActionButton->face->Get<Image>()->color = price < 0 ? FREE_TINT : PRICED_TINT;
+    Image& plate = *itemActionButton->face->Get<Image>();
+    plate.sprite = price < 0 ? freePlate : pricedPlate;
+    plate.color = price < 0 ? FREE_TINT : PRICED_TINT;
     itemActionButton->face->GetInChildren<Text>()->SetText(ActionLabel(itemType, price));
 }
 

@@ -42,6 +42,14 @@ bool IsHangul(char32_t character)
     return character >= U'가' && character <= U'힣';
 }
 
+/// Small kana and the long-vowel mark belong to the sound before them, and Japanese never starts a line
+/// with one, though Unicode by default lets it.
+bool IsJapaneseSmallSound(char32_t character)
+{
+    constexpr std::u32string_view SMALL = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーｧｨｩｪｫｬｭｮｯｰ";
+    return SMALL.find(character) != std::u32string_view::npos || (character >= U'ㇰ' && character <= U'ㇿ');
+}
+
 std::vector<Letter> Measure(std::string_view text, Fonts& fonts)
 {
     constexpr std::u32string_view BREAK_TAG = U"<br>";
@@ -61,8 +69,10 @@ std::vector<Letter> Measure(std::string_view text, Fonts& fonts)
         const bool kerned = printed && i > 0 && characters[i - 1] >= U' ';
         // Unicode allows a break between any two Korean syllables, but readers expect whole words.
         const bool inKoreanWord = character != U' ' && (IsHangul(character) || IsHangul(characters[i + 1]));
+        const bool mayBreak =
+            breaks[i] == LINEBREAK_ALLOWBREAK && !inKoreanWord && !IsJapaneseSmallSound(characters[i + 1]);
         letters.push_back({character, kerned ? fonts.Kerning(characters[i - 1], character) : 0,
-                           printed ? fonts.Advance(character) : 0, breaks[i] == LINEBREAK_ALLOWBREAK && !inKoreanWord});
+                           printed ? fonts.Advance(character) : 0, mayBreak});
     }
     return letters;
 }
@@ -206,6 +216,8 @@ TextLayout TextLayout::Of(std::string_view text, const Rect& rect, const TextSty
     const auto [lines, scale] = Fit(letters, rect.Size() / style.fontSize);
     const float em = style.fontSize * scale;
     layout.scale = scale;
+    const auto widest = std::ranges::max(lines, {}, &Line::width).width;
+    layout.extent = Vec2(widest, HeightOf(lines)) * em;
 
     Vec2 pen(0, rect.max.y - (rect.Size().y - HeightOf(lines) * em) * ShareBefore(style.vertical) - BASELINE * em);
     for (const Line& line : lines) {

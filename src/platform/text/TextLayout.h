@@ -19,6 +19,8 @@ struct TextLayout {
     std::vector<Glyph> glyphs;
     /// The share of its font size that is left to the text.
     float scale = 1;
+    /// The box of the lines: the widest by the height of all, in the rectangle's units.
+    Vec2 extent{0};
 };
 
 } // namespace qv

@@ -54,6 +54,9 @@ void BuildItemPanel(const Stage& stage)
     const Box footer{{0, 100}, {760, 130}, Anchor::BOTTOM};
     panel.itemActionButton = AddButton(card.panel, "itemActionButton", footer, {"", ButtonColor::white},
                                        [&panel] { panel.EquipPowerButton(); });
+    // The free tint is a grey: on a white plate it would read as disabled, on a bright green one it reads as live.
+    panel.freePlate = Sprite("ui/buttonFree");
+    panel.pricedPlate = Sprite("ui/buttonWhite");
     panel.specialButtons = AddBox(card.panel, "specialButtons", footer);
     panel.removeButton = AddButton(*panel.specialButtons, "removeButton", {{-220, 0}, {420, 130}},
                                    {"remove", ButtonColor::red, "ui/trash"}, [&panel] { panel.RemovePower(); });

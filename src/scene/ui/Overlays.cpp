@@ -1,5 +1,6 @@
 #include "game/ui/common/DamagePopUpController.h"
 #include "game/ui/common/ShownWhile.h"
+#include "game/ui/common/WordsOnBlack.h"
 #include "game/ui/hud/ClockController.h"
 #include "scene/Builders.h"
 #include "scene/kit/Widgets.h"
@@ -12,8 +13,11 @@ DamagePopUpController& AddDamagePopUp(Object& parent)
 {
     auto& popUp = parent.AddChild("DamagePopUp").Add<DamagePopUpController>();
     popUp.timeToLive = 1.5f;
-    popUp.speechPlate = AddImage(popUp.Owner(), "speechPlate", "ui/speechPlate", {});
-    popUp.popUpUIText = AddLabel(popUp.Owner(), "popUpUIText", {{0, 0}, {760, 300}});
+    Object& holder = AddBox(popUp.Owner(), "textHolder", {});
+    popUp.textHolder = holder;
+    popUp.speechPlate = AddImage(holder, "speechPlate", "ui/speechPlate", {});
+    // Its width is also the width at which a spoken line wraps, and so that of its plate.
+    popUp.popUpUIText = AddLabel(holder, "popUpUIText", {{0, 0}, {760, 300}});
     return popUp;
 }
 
@@ -22,13 +26,15 @@ void AddBlackScreen(const Stage& stage)
     Image& screen = AddFill(stage.curtains, "blackTransitionScreen", BLACK);
     screen.catchesPointer = true;
     stage.game.blackTransitionScreen = screen.Owner();
-    AddLabel(screen.Owner(), "text", {{0, 40}, {900, 200}}, {96});
-    AddLabel(screen.Owner(), "clock", {{0, 160}, {400, 70}, Anchor::BOTTOM}, {44, Palette::MUTED})
-        .Owner()
-        .Add<ClockController>();
+    Object& text = AddLabel(screen.Owner(), "text", {{0, 40}, {900, 200}}, {96}).Owner();
+    Object& clock =
+        AddLabel(screen.Owner(), "clock", {{0, 160}, {400, 70}, Anchor::BOTTOM}, {44, Palette::MUTED}).Owner();
+    clock.Add<ClockController>();
+    screen.Owner().Add<WordsOnBlack>(std::vector<Handle<Object>>{text, clock});
 
+    // Up in the corner of the sky, since the carpet flies in and lands at the bottom of the screen.
     stage.game.skipCinematicButton =
-        AddButton(stage.curtains, "skipCinematicButton", {{-200, 110}, {340, 120}, Anchor::BOTTOM_RIGHT},
+        AddButton(stage.curtains, "skipCinematicButton", {{-200, -120}, {340, 120}, Anchor::TOP_RIGHT},
                   {"skip", ButtonColor::plum, "ui/skip"}, [&game = stage.game] { game.SkipCinematic(); })
             .Owner();
 }

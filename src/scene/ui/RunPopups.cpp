@@ -1,4 +1,7 @@
 #include "engine/core/Lists.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
+#include "game/ui/common/LocalizedText.h"
 #include "game/ui/popups/RevivePopupController.h"
 #include "game/ui/popups/StarterPackPopupController.h"
 #include "game/ui/popups/TutoDialogController.h"
@@ -31,8 +34,15 @@ void AddRevivePopup(const Stage& stage)
     const Popup popup = AddPopup(stage.popups, "revivePopupController", OFFER_SIZE);
     auto& revive = AddOffer<RevivePopupController>(popup, "revive-text");
     AddImage(popup.panel, "emblem", "skills/reviveIcon6", {EMBLEM_POSITION, {290, 290}});
-    revive.reviveMessage =
-        AddText(popup.panel, "revive-message", {{0, 120}, {800, 140}, Anchor::BOTTOM}, {48, Palette::GOLD});
+    // The answer takes the place of the two buttons, on a plate of its own, so that it reads as what came of the
+    // choice rather than as a caption.
+    Object& answer =
+        AddImage(popup.panel, "revive-message", "ui/panelInset", {{0, 120}, {800, 130}, Anchor::BOTTOM}).Owner();
+    Text& message = answer.Add<Text>();
+    message.color = Palette::GOLD;
+    message.style.fontSize = 52;
+    answer.Add<LocalizedText>("revive-message");
+    revive.reviveMessage = message;
     stage.game.revivePopupController = revive;
 }
 

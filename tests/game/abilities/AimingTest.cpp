@@ -34,7 +34,7 @@ protected:
         EXPECT_TRUE(game->WaitUntil([&] { return enemy->health < FULL_HEALTH; }, 2s));
     }
 
-    /// Pauses while the matched power is still on its way to the aiming.
+    /// The only way to have both on screen, since aiming holds the game and a held game shows no pause screen.
     void PauseAsTheAimingOpens()
     {
         Carry("MyFirstBow");
@@ -139,15 +139,16 @@ TEST_F(AimingTest, ResumingLeavesAWaitingPowerWaiting)
     ExpectNoAiming();
 }
 
-TEST_F(AimingTest, ThePauseButtonWorksWhileAPowerWaitsForItsTarget)
+// Aiming holds the game already. The pause button keeps its tap from the aiming area all the same.
+TEST_F(AimingTest, ThePauseButtonLeavesAWaitingPowerWaiting)
 {
     BeginAiming("MyFirstBow");
     game->Tap("pauseButton");
-    ASSERT_TRUE(Game().pauseScreen->IsActive());
-    EXPECT_FALSE(game->CanTap("confirmButton"));
-
-    game->Tap("resumeButton");
+    game->Wait(300ms);
     EXPECT_FALSE(Game().pauseScreen->IsActive());
+    EXPECT_TRUE(Game().gamePaused);
+    EXPECT_THAT(Losses(), ElementsAre(0, 0, 0));
+
     Confirm();
     EXPECT_THAT(Losses(), ElementsAre(10, 0, 0));
     ExpectNoAiming();

@@ -6,12 +6,14 @@
 #include "game/ui/screens/AchievementsScreenController.h"
 #include "game/ui/screens/CollectionScreenController.h"
 #include "game/ui/screens/ItemShowcaseScreen.h"
+#include "game/ui/screens/StatsScreenController.h"
 #include "support/GameTest.h"
 
 namespace qv {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 class MenuScreensTest : public GameTest {
 protected:
@@ -145,6 +147,9 @@ TEST_F(MenuScreensTest, StatisticsShowTheRecordsAndAResetNeedsConfirming)
         save.currentGameData = RunInFight({0});
     });
     Open("statisticsButton");
+    const Text& statsText = *Game().StatsScreen->Get<StatsScreenController>()->statsText;
+    for (const char* line : {"Deaths : 7<br>", "Furthest level : 4 - 5<br>", "05<br><br>Enemies", "5% (3 / 56)"})
+        EXPECT_THAT(statsText.GetText(), HasSubstr(line));
     const std::vector<std::pair<std::string, std::string>> lines{
         {"Deaths", "7"}, {"Furthest level", "4 - 5"}, {"Best time", "01:02:05"}, {"Achievements", "5% (3 / 56)"}};
     for (const auto& [name, value] : lines)
@@ -152,11 +157,13 @@ TEST_F(MenuScreensTest, StatisticsShowTheRecordsAndAResetNeedsConfirming)
 
     Tap("resetButton");
     Tap("noButton");
+    EXPECT_THAT(statsText.GetText(), HasSubstr("Deaths : 7"));
     EXPECT_EQ(ValueBeside("Deaths"), "7");
     Tap("resetButton");
     Tap("yesButton");
     EXPECT_EQ(ValueBeside("Deaths"), "0");
     EXPECT_EQ(ValueBeside("Best time"), "No win yet");
+    EXPECT_THAT(statsText.GetText(), HasSubstr("Best time : No win yet"));
 
     Boot();
     EXPECT_EQ(Saved().statsData.nbDeath, 0);

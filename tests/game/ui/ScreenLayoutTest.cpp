@@ -65,16 +65,20 @@ TEST_F(ScreenLayoutTest, DisabledSelectedAndAvailableButtonsLookApart)
         const Look other = LookOf(chooseEasy ? normal : easy);
         EXPECT_TRUE(chosen.ringed);
         EXPECT_FALSE(other.ringed);
-        // The difficulty not chosen is as live as any button: its own colour, nothing dimmed.
+        // The difficulty not chosen stays a live button of its own colour, shown at half strength as a whole.
         EXPECT_NE(other.plate, disabled.plate);
         EXPECT_NE(other.plate, chosen.plate);
         EXPECT_EQ(other.contentAlpha, 1);
         EXPECT_NE(chosen, disabled);
+        EXPECT_EQ((chooseEasy ? easy : normal).Owner().alpha, 1);
+        EXPECT_EQ((chooseEasy ? normal : easy).Owner().alpha, 0.5f);
     }
     EXPECT_EQ(Game().difficultyMode, Constants::DIFFICULTY_EASY);
 }
 
-TEST_F(ScreenLayoutTest, EveryKilledEnemysPictureFillsItsOwnRow)
+// Each picture is scaled by the enemy's width in the room, so a boss towers over the others; none runs into the
+// figures of its row, and an ordinary enemy stays inside it.
+TEST_F(ScreenLayoutTest, EveryKilledEnemysPictureKeepsItsSizeInTheRoomAndClearOfTheFigures)
 {
     CurrentGameData run = RunInFight({SLIME});
     run.enemiesKilledCatalogIndex = {SLIME, BAT, CYCLOPS, RED_DRAGON};
@@ -87,17 +91,26 @@ TEST_F(ScreenLayoutTest, EveryKilledEnemysPictureFillsItsOwnRow)
 
     const auto rows = Game().gameOverScreen->enemiesKilledList->Children();
     ASSERT_EQ(rows.size(), 4);
+    float smallest = 0;
+    float largest = 0;
     for (const Object* row : rows) {
         const Rect own = row->WorldRect();
         const Object& box = row->Find("picture");
         const Sprite sprite = box.Get<Image>()->sprite;
         SCOPED_TRACE(sprite.Name());
+        EXPECT_EQ(box.scale, Vec2(sprite.WorldSize().x));
         // The picture keeps its shape inside its box.
         const Vec2 fit = box.WorldRect().Size() / sprite.Size();
         const Rect drawn = Rect::Centered(box.WorldRect().Center(), sprite.Size() * glm::min(fit.x, fit.y));
-        EXPECT_TRUE(own.Contains(drawn.min) && own.Contains(drawn.max));
-        EXPECT_GT(glm::max(drawn.Size().x, drawn.Size().y), 0.75f * own.Size().y);
+        EXPECT_LT(drawn.max.x, row->Find("count").WorldRect().min.x);
+        if (sprite.WorldSize().x < 2) {
+            EXPECT_TRUE(own.Contains(drawn.min) && own.Contains(drawn.max));
+        }
+        const float side = glm::max(drawn.Size().x, drawn.Size().y);
+        smallest = smallest == 0 ? side : glm::min(smallest, side);
+        largest = glm::max(largest, side);
     }
+    EXPECT_GT(largest, 2 * smallest);
 }
 
 TEST_F(ScreenLayoutTest, TheItemPanelAndItsCloseButtonKeepClearOfThePauseButton)

@@ -99,5 +99,31 @@ TEST_F(SpokenLinesTest, EveryLineInEveryLanguageFitsOnItsPlate)
     }
 }
 
+TEST_F(SpokenLinesTest, APlateTakesInWhateverALineHolds)
+{
+    Enter(RunInRoom(FIRECAMP));
+    // Wide capitals, narrow letters, a word too long for one row, scripts side by side, several rows.
+    const std::array lines{"WWW MMM WWW MMM",
+                           "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii",
+                           "Unverhältnismäßigkeitsgrundsätze",
+                           "Привет, 你好, こんにちは, 안녕하세요!",
+                           "Ça va? Ñandú. Łódź. Шщ ЖЮ.",
+                           "Ein<br>Zwei<br>Drei"};
+    for (const char* text : lines) {
+        DamagePopUpController::Show(Game(), text, {0, 1}, WHITE, 50, false);
+        const Rect plate = Line().speechPlate->Owner().WorldRect();
+        const Rect words = TextExtent(*Line().popUpUIText);
+        EXPECT_TRUE(plate.Contains(words.min) && plate.Contains(words.max))
+            << text << ": words " << words.min.x << ".." << words.max.x << ", plate " << plate.min.x << ".."
+            << plate.max.x;
+        // Nor is it much larger than the words, which it frames.
+        EXPECT_LT(plate.Size().x - words.Size().x, 1.5f * 50) << text;
+        // The line stands on the point that it was given, and its plate takes it in from there upwards.
+        const Vec2 point = Camera::Main().WorldToScreen({0, 1});
+        EXPECT_NEAR(Line().Owner().WorldPosition().y, point.y, 0.5f) << text;
+        EXPECT_NEAR(plate.min.y, point.y, 1) << text;
+    }
+}
+
 } // namespace
 } // namespace qv

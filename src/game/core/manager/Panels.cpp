@@ -51,8 +51,7 @@ void GameManager::EnterRoomMode(int mode)
 
 void GameManager::PauseTheGame()
 {
-    // A power waiting for its target holds the fight too, yet the player may still want the menu.
-    if (pauseScreen->IsActive() || (gamePaused && !IsAiming()))
+    if (gamePaused)
         return;
     gamePaused = true;
     pauseScreen->SetActive(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 #include "engine/scene/Component.h"
 
 #include <string_view>
@@ -22,8 +23,12 @@ public:
 
     float timeToLive = 1;
     Handle<Text> popUpUIText;
-    /// Behind a spoken line only, so that it reads over busy ground; damage numbers go without.
+    /// Behind the text, so that it reads over busy ground: it stands under a spoken line, and grows and jumps
+    /// with a popping text.
     Handle<Image> speechPlate;
+    /// Holds the label and its plate. Moving it keeps a popping text on the screen and off the others, while
+    /// the label makes its own jump inside it.
+    Handle<Object> textHolder;
 
     /// `position` is a screen point. A popping text grows from nothing while it jumps up and sideways; any
     /// other is a spoken line, which stands on that point, on a plate.
@@ -32,9 +37,20 @@ public:
 
 private:
     void Update() override;
-    void SetUpPlate(std::string_view text, int fontSize);
+    void SetUpPlate(int fontSize);
+    /// Moves the holder so that the text, where its jump ends, is whole on the screen and covers no other
+    /// popping text.
+    void MakeRoom(Vec2 jump);
+    void FollowLabel();
 
     float timeElapsed = 0;
+    bool popping = false;
+    float fullFontSize = 0;
+    Color fullColor;
+    /// The text's box at its full size, in canvas units.
+    Vec2 fullExtent{0};
+    /// Where a popping text ends its jump, with its plate, on the canvas.
+    Rect landing;
 };
 
 } // namespace qv

@@ -27,8 +27,6 @@ namespace {
 constexpr float BOTTOM_POSITION = 200;
 constexpr float ROW_PITCH = 180;
 constexpr Milliseconds HEADING_BEAT = 700ms;
-/// How much the news of a skill point swells as it beats.
-constexpr float SKILL_POINT_BEAT = 1.08f;
 
 constexpr std::array SPEEDRUN_LIMITS{std::pair(5400, "speedrunLow"), std::pair(3600, "speedrunLower"),
                                      std::pair(2400, "speedrunLowest")};
@@ -69,7 +67,6 @@ void GameOverScreenController::ResetLayout(bool gameWin)
         Tween::Cancel(part);
         part->SetActive(false);
     }
-    newSkillPoint->Owner().scale = Vec2(1);
     XPBarExplode->alpha = 0;
     scrollingContainer->position = Vec2(0);
     farthestScroll = 0;
@@ -113,8 +110,9 @@ Task GameOverScreenController::RevealKills(std::vector<Kills> kills)
     for (int i = 0; i < Count(kills); ++i) {
         Object& row = gameManager->ressources->EnemyKilledXPReward(*enemiesKilledList);
         Image& picture = *row.Find("picture").Get<Image>();
-        // It fits the row's picture box whatever the enemy's size, so that a boss stays in its row.
         picture.sprite = Enemies::catalog[kills[i].catalogIndex]->sprite;
+        // As in the room, a boss towers over the others.
+        picture.Owner().scale = Vec2(picture.sprite.WorldSize().x);
         row.Find("count").Get<Text>()->SetText(fmt::format("x {}", kills[i].count));
         row.Find("reward").Get<Text>()->SetText(fmt::format("+{} XP", kills[i].xp));
         RevealBelow(row, 0, ROW_PITCH * i);
@@ -195,9 +193,8 @@ Task GameOverScreenController::RevealLevels()
 
     if (newLevel > levelBeforeRun) {
         newSkillPoint->SetActive(true);
-        // It beats rather than fades: a fading label leaves its dark outline behind and is lost on the page.
-        Object& line = newSkillPoint->Owner();
-        Tween::Value(line, 1, SKILL_POINT_BEAT, 0.5f, [&line](float scale) { line.scale = Vec2(scale); }).SetPingPong();
+        Tween::Tint(*newSkillPoint, newSkillPoint->color.WithAlpha(1), newSkillPoint->color.WithAlpha(0), 0.5f)
+            .SetPingPong();
     }
 }
 

@@ -31,8 +31,7 @@ void SettingsScreen::Show()
     stopwatchToggle->sprite = settings.showStopwatch ? toggleON : toggleOFF;
     for (int language = 0; language < Count(languageButtons); ++language) {
         const bool chosen = language == Locale::SelectedLocale();
-        // The chosen one takes the shared look of a selected button, which needs its plate untinted.
-        languageButtons[language]->color = chosen ? WHITE : languageColorOFF;
+        languageButtons[language]->color = chosen ? languageColorON : languageColorOFF;
         languageButtons[language]->Owner().GetInParents<Button>()->SetSelected(chosen);
         languageButtons[language]->Owner().Find("chosen").SetActive(chosen);
     }

@@ -18,9 +18,8 @@ public:
     Handle<Image> musicsToggle, soundEffectsToggle, stopwatchToggle;
     /// In the order of `Languages`.
     std::vector<Handle<Image>> languageButtons;
-    /// Tints the white plate of a language that is not chosen into the plum of any live button, so that it
-    /// reads as one to tap rather than as a disabled grey one.
-    Color languageColorOFF = Color::Rgb(0x88576c);
+    Color languageColorON{0.5607843f, 0.454902f, 0.4392157f, 1};
+    Color languageColorOFF{0.3962264f, 0.3490193f, 0.3420256f, 1};
     /// Tells what came of sharing.
     Handle<Text> shareMessage;
 

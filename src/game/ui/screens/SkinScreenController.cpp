@@ -12,6 +12,12 @@
 #include <fmt/core.h>
 
 namespace qv {
+namespace {
+
+constexpr float UNCHOSEN_ALPHA = 0.5f;
+
+} // namespace
+
 void SkinScreenController::Init()
 {
     sortedSkins.clear();
@@ -35,6 +41,8 @@ void SkinScreenController::ClickOnDifficultyMode(int difficulty)
 {
     const bool normal = difficulty == Constants::DIFFICULTY_NORMAL;
     gameManager->difficultyMode = normal ? Constants::DIFFICULTY_NORMAL : Constants::DIFFICULTY_EASY;
+    easyModeCG->alpha = normal ? UNCHOSEN_ALPHA : 1;
+    normalModeCG->alpha = normal ? 1 : UNCHOSEN_ALPHA;
     easyModeCG->Get<Button>()->SetSelected(!normal);
     normalModeCG->Get<Button>()->SetSelected(normal);
 }

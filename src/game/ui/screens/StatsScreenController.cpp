@@ -16,9 +16,19 @@
 namespace qv {
 namespace {
 
-std::string Progress(int found, int total)
+constexpr const char* BREAK = "<br>";
+constexpr std::string_view SEPARATOR = " : ";
+/// Marks the lines of the collection's progress.
+constexpr std::string_view BULLET = "- ";
+
+template <class Value> std::string Line(std::string_view key, const Value& value)
 {
-    return fmt::format("{} / {}", found, total);
+    return fmt::format("{} : {}<br>", Locale::GetString(key), value);
+}
+
+std::string Progress(std::string_view key, int found, int total)
+{
+    return "- " + Line(key, fmt::format("{} / {}", found, total));
 }
 
 } // namespace
@@ -37,21 +47,44 @@ void StatsScreenController::Update()
     const int unlocked = gameManager->achievementsScreen->CountUnlocked();
     const int total = Count(gameManager->achievementsScreen->achievementsKeyAndSprite);
 
-    const auto show = [this](const char* key, const auto& value) { values.at(key)->SetText(fmt::format("{}", value)); };
-    show("time-played", Utils::FormatTime(Saved().timeData.timePlayed));
-    show("max-level-reached", gameManager->saveManager->GetMaxLevelReachedString());
-    show("deaths", stats.nbDeath);
-    show("wins", stats.nbWin);
-    show("best-time", bestTime);
-    show("enemies-killed", stats.nbEnemiesKilled);
-    show("boss-killed", stats.nbBossKilled);
-    show("hero-level", stats.heroLevel);
-    show("hero-xp", stats.heroXP);
-    show("grid-powers", Progress(Count(stats.powersFoundCatalogIndex), Count(Powers::catalog)));
-    show("passive-items", Progress(Count(stats.passiveItemsFoundCatalogIndex), Count(PassiveItems::catalog)));
-    show("scrolls", Progress(Count(stats.unlockedPowers), Powers::CountUnlockable()));
-    show("enemies", Progress(Count(stats.enemiesFoundCatalogIndex), Count(Enemies::catalog)));
-    show("achievements", fmt::format("{}% ({} / {})", RoundToInt(unlocked * 100.0f / total), unlocked, total));
+    std::string text = Line("time-played", Utils::FormatTime(Saved().timeData.timePlayed)) + BREAK;
+    text += Line("max-level-reached", gameManager->saveManager->GetMaxLevelReachedString()) + BREAK;
+    text += Line("deaths", stats.nbDeath) + Line("wins", stats.nbWin) + BREAK;
+    text += Line("best-time", bestTime) + BREAK;
+    text += Line("enemies-killed", stats.nbEnemiesKilled) + Line("boss-killed", stats.nbBossKilled) + BREAK;
+    text += Line("hero-level", stats.heroLevel) + Line("hero-xp", stats.heroXP) + BREAK;
+    text += Locale::GetString("collection-progression") + " :" + BREAK + BREAK;
+    text += Progress("grid-powers", Count(stats.powersFoundCatalogIndex), Count(Powers::catalog));
+    text += Progress("passive-items", Count(stats.passiveItemsFoundCatalogIndex), Count(PassiveItems::catalog));
+    text += Progress("scrolls", Count(stats.unlockedPowers), Powers::CountUnlockable());
+    text += Progress("enemies", Count(stats.enemiesFoundCatalogIndex), Count(Enemies::catalog)) + BREAK;
+    text += fmt::format("{} : {}% ({} / {})", Locale::GetString("achievements"), RoundToInt(unlocked * 100.0f / total),
+                        unlocked, total);
+    statsText->SetText(text);
+    ShowAsTable();
+}
+
+/// Each line of the text that holds a value fills the next row of the table. The blank lines and the
+/// collection's heading, which the table shows in its own way, have none.
+void StatsScreenController::ShowAsTable()
+{
+    const std::string_view lineBreak = BREAK;
+    std::string_view rest = statsText->GetText();
+    for (auto row = tableRows.begin(); row != tableRows.end() && !rest.empty();) {
+        const size_t end = rest.find(lineBreak);
+        const std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + lineBreak.size());
+        // Values never hold the separator, while a name might.
+        const size_t split = line.rfind(SEPARATOR);
+        if (split == std::string_view::npos)
+            continue;
+        std::string_view name = line.substr(0, split);
+        if (name.starts_with(BULLET))
+            name.remove_prefix(BULLET.size());
+        row->name->SetText(name);
+        row->value->SetText(line.substr(split + SEPARATOR.size()));
+        ++row;
+    }
 }
 
 } // namespace qv

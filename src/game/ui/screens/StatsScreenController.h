@@ -2,8 +2,7 @@
 
 #include "game/core/GameComponent.h"
 
-#include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace qv {
 
@@ -12,8 +11,15 @@ class Text;
 /// The player's lifetime statistics, and the way to start over.
 class StatsScreenController : public GameComponent {
 public:
-    /// The value column of the table, by the key of each line's name.
-    std::unordered_map<std::string, Handle<Text>> values;
+    /// Everything the screen tells, as "name : value" lines, rebuilt every frame. It is not drawn itself: the
+    /// table shows it.
+    Handle<Text> statsText;
+    /// One line of the table: the name on the left and the value in a column on the right.
+    struct TableRow {
+        Handle<Text> name, value;
+    };
+    /// In the order of the lines of `statsText` that hold a value.
+    std::vector<TableRow> tableRows;
     Handle<Object> resetConfirmPopup;
 
     void OpenPopup() { resetConfirmPopup->SetActive(true); }
@@ -22,6 +28,7 @@ public:
 
 private:
     void Update() override;
+    void ShowAsTable();
 };
 
 } // namespace qv

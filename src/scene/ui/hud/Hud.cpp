@@ -134,7 +134,7 @@ void BuildHud(const Stage& stage)
     FillChillPanel(game, game.chillModeContainer->Owner().Find("dock"));
     game.combatModeContainer = AddBottomPanel(stage, "combatModeContainer", COMBAT_PANEL_TOP);
 
-    // Over the bottom panels, whose aiming area reaches up to the enemies: the game can be paused while aiming.
+    // Over the bottom panels, whose aiming area reaches up to the enemies: a tap on the pause button never aims.
     Object& pause = AddBox(stage.hud, "pauseHud");
     stage.hud.Add<ShownWhile>(pause, [&room = stage.roomContainer] { return room.IsActive(); });
     AddIconButton(pause, "pauseButton", {{-76, -190}, {108, 108}, Anchor::TOP_RIGHT}, "ui/pause",

@@ -9,7 +9,8 @@ namespace {
 Object& AddKillRow(Object& parent)
 {
     Object& row = AddImage(parent, "EnemyKilledXPReward", "ui/panelInset", {{0, 0}, {820, 164}}).Owner();
-    AddIcon(row, "picture", {{150, 0}, {136, 136}, Anchor::LEFT});
+    // Scaled by the enemy's size in the room, the largest boss still keeps clear of the count.
+    AddIcon(row, "picture", {{150, 0}, {56, 56}, Anchor::LEFT});
     AddLabel(row, "count", {{-20, 0}, {140, 90}}, {56, Palette::CREAM, Align::start});
     AddLabel(row, "reward", {{-210, 0}, {350, 90}, Anchor::RIGHT}, {56, Palette::GOLD, Align::end});
     return row;

@@ -53,12 +53,13 @@ void AddRow(StatsScreenController& screen, Object& sheet, const Line& line, floa
     if (shaded)
         AddImage(row, "stripe", "ui/rounded", Box::Fill(), Palette::INK.WithAlpha(0.3f));
     AddImage(row, "icon", line.icon, {{52, 0}, Vec2(ICON_SIDE), Anchor::LEFT});
-    AddText(row, line.key, {{NAME_LEFT + line.nameWidth / 2, 0}, {line.nameWidth, 80}, Anchor::LEFT},
-            {44, Palette::CREAM, Align::start});
+    // Both take their words from the screen's text, line by line.
+    Text& name = AddLabel(row, "name", {{NAME_LEFT + line.nameWidth / 2, 0}, {line.nameWidth, 80}, Anchor::LEFT},
+                          {44, Palette::CREAM, Align::start});
     const float valueWidth = ROW_WIDTH - NAME_LEFT - line.nameWidth - COLUMN_GAP - VALUE_RIGHT;
-    screen.values[line.key] =
-        AddLabel(row, "value", {{-VALUE_RIGHT - valueWidth / 2, 0}, {valueWidth, 80}, Anchor::RIGHT},
-                 {46, Palette::GOLD, Align::end});
+    Text& value = AddLabel(row, "value", {{-VALUE_RIGHT - valueWidth / 2, 0}, {valueWidth, 80}, Anchor::RIGHT},
+                           {46, Palette::GOLD, Align::end});
+    screen.tableRows.push_back({name, value});
 }
 
 /// Every other line is shaded, so that the eye keeps to its line across the gap to the value.
@@ -85,6 +86,8 @@ void BuildStatsScreen(const Stage& stage)
     stage.game.StatsScreen = root;
 
     Object& sheet = AddPanel(body, "sheet", {{0, 90}, SHEET_SIZE});
+    screen.statsText = AddLabel(sheet, "statsText", Box::Fill({70, 44}), {44, Palette::CREAM, Align::start});
+    screen.statsText->Owner().SetActive(false);
     float top = -44;
     AddRows(screen, sheet, LIFETIME, top);
     top -= ROW_PITCH * static_cast<float>(LIFETIME.size()) + 16;

@@ -1,3 +1,4 @@
+#include "engine/core/Lists.h"
 #include "game/abilities/Powers.h"
 #include "game/combat/enemies/EnemyController.h"
 #include "game/dungeon/loot/ItemPickupController.h"
@@ -91,6 +92,31 @@ TEST_F(BossRoomTest, OnlyTheSecondBossOfTheVolcanoWinsTheRun)
     game->Wait(5s);
     EXPECT_EQ(Saved().statsData.nbWin, 1);
     EXPECT_FALSE(Saved().currentGameData.exist);
+}
+
+// However late or early on its way in the final boss falls, the run is won and nothing is left to do.
+TEST_F(BossRoomTest, TheFinalBossWinsTheRunWhenItFallsOnItsWayIn)
+{
+    for (const Milliseconds afterItStands : {0ms, 1200ms, 2400ms}) {
+        CurrentGameData run = RunInRoom(RoomTypes::FIRECAMP, Biomes::VOLCANO);
+        run.dungeonRooms->at(run.roomCounter) = {RoomTypes::COMBAT};
+        run.roomCounter = Count(*run.dungeonRooms) - 2;
+        run.dungeonRooms->at(run.roomCounter) = {RoomTypes::FIRECAMP};
+        Enter(run);
+        game->Tap(Door().Owner());
+        ASSERT_TRUE(game->WaitUntil([this] { return !Game().GetActiveEnemies().empty(); }));
+        game->Wait(afterItStands);
+        ASSERT_FALSE(Game().userInputEnable) << "the hero is already in, " << afterItStands.count() << " ms";
+        // The debug control's blow is smaller than the dragon's health: it takes a few taps.
+        while (!Game().GetActiveEnemies().empty())
+            Game().KillAllEnemies();
+
+        EXPECT_TRUE(game->WaitUntil([this] { return Saved().statsData.nbWin == 1; }, 15s))
+            << afterItStands.count() << " ms";
+        EXPECT_TRUE(Saved().achievementsData.beatBlackDragonNormal);
+        EXPECT_FALSE(Saved().currentGameData.exist);
+        EditSave([](Save& save) { save.statsData.nbWin = 0; });
+    }
 }
 
 } // namespace
