@@ -178,8 +178,12 @@ TEST_F(CloudTest, ADamagedRecordWaitsForTheCloudOverStartsThatCannotReadIt)
             WriteFile("../cloud", "a file where the folder was");
         log.clear();
         ContinueOnDay(++day);
-        EXPECT_FALSE(Logged("Cloud saved"));
+        // Nor does an achievement's report make a folder where the real one should appear.
+        Game().TriggerAchievement(fileInItsPlace ? "multiKill2" : "multiKill3");
         EXPECT_FALSE(fs::is_directory(cloud));
+        Close();
+        ContinueOnDay(++day);
+        EXPECT_FALSE(Logged("Cloud saved"));
         Close();
 
         fs::remove(cloud);
