@@ -61,6 +61,21 @@ TEST_F(SaveTest, AFirstStartWritesTheDefaults)
     EXPECT_TRUE(Logged("stats.json. File does not exist!"));
 }
 
+TEST_F(SaveTest, TheWaitingListIsOptionalButADamagedOneIsKeptAside)
+{
+    Boot();
+    Close();
+    log.clear();
+    Boot();
+    EXPECT_FALSE(Logged("cloud-wait.json"));
+
+    Close();
+    WriteFile("cloud-wait.json", "[");
+    Boot();
+    EXPECT_TRUE(Logged("cloud-wait.json"));
+    EXPECT_EQ(ReadFile("cloud-wait.json.damaged-1"), "[");
+}
+
 TEST(RecordJson, RealsKeepTheirValueAndLookLikeReals)
 {
     const std::vector<std::pair<float, std::string>> cases{

@@ -125,10 +125,13 @@ void Save::LoadAchievementsData()
 std::set<std::string> Save::LoadCloudWait()
 {
     std::vector<std::string> stored;
-    try {
-        stored = DataService->LoadData<CloudWaitData>(SaveFilePath::CLOUD_WAIT).records;
-    } catch (const std::exception&) {
-        // None yet, or damaged and logged: then only the damage found now waits.
+    // Most starts have nothing waiting, and then no list.
+    if (DataService->Exists(SaveFilePath::CLOUD_WAIT)) {
+        try {
+            stored = DataService->LoadData<CloudWaitData>(SaveFilePath::CLOUD_WAIT).records;
+        } catch (const std::exception&) {
+            // Damaged and logged: then only the damage found now waits.
+        }
     }
     damagedRecords.insert(stored.begin(), stored.end());
     if (!std::ranges::equal(stored, damagedRecords))
