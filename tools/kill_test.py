@@ -54,8 +54,9 @@ def read_records(folder):
     except (OSError, ValueError) as error:
         raise Failure(f"a file cannot be read: {error}") from error
     # A kill while a run ends can leave its outcome only in the journal, from which the next start closes it.
-    if outcome and runs_ended(outcome) > runs_ended(records["stats"]):
-        records["stats"] = outcome
+    if outcome and runs_ended(outcome) > 0 and runs_ended(outcome) >= runs_ended(records["stats"]):
+        if runs_ended(outcome) > runs_ended(records["stats"]):
+            records["stats"] = outcome
         records["current-game"]["exist"] = False
     return records
 
