@@ -235,17 +235,21 @@ TEST_F(SaveTest, ARunThatWasEndingIsClosedOnceItsStatisticsAndItsRecordCanBothBe
 
 TEST_F(SaveTest, ARunThatEndsWhileAWriteFailsCountsOnceAndLeavesTheNextRunPlayable)
 {
-    for (const std::string file : {"stats.json", "current-game.json"}) {
-        SCOPED_TRACE(file);
+    const std::vector<std::vector<std::string>> blocked{
+        {"stats.json"}, {"current-game.json"}, {"finished-run.json", "stats.json"}};
+    for (const auto& files : blocked) {
+        SCOPED_TRACE(files.back());
         EditSave([](Save& save) { save.statsData.nbDeath = 0; });
         Enter(RunInRoom(RoomTypes::FIRECAMP));
-        BlockWritesOf(file);
+        for (const std::string& file : files)
+            BlockWritesOf(file);
         Game().GiveUp();
         game->Wait(15s);
         EXPECT_FALSE(Saved().currentGameData.exist);
 
         // The disk has room again by the time the next run starts, and that run is left in its first room.
-        UnblockWritesOf(file);
+        for (const std::string& file : files)
+            UnblockWritesOf(file);
         game->Tap("quitButton");
         StartNewRun();
         Boot();

@@ -202,14 +202,12 @@ bool Save::SaveAchievementsData()
 // that the game closed or a write failed in between, and finishes the job.
 void Save::SaveRunOutcome()
 {
-    const bool journalled = DataService->SaveData(SaveFilePath::FINISHED_RUN, statsData);
-    if (journalled) {
+    if (DataService->SaveData(SaveFilePath::FINISHED_RUN, statsData))
         journalFull = true;
-        outcomeMissingFrom = {SaveFilePath::CURRENT_GAME, SaveFilePath::STATS};
-    }
+    outcomeMissingFrom = {SaveFilePath::CURRENT_GAME, SaveFilePath::STATS};
     currentGameData.exist = false;
     SaveCurrentGame();
-    if (!journalled || outcomeMissingFrom.contains(SaveFilePath::STATS))
+    if (outcomeMissingFrom.contains(SaveFilePath::STATS))
         SaveStats();
 }
 
@@ -217,10 +215,11 @@ void Save::Written(const char* file)
 {
     outcomeMissingFrom.erase(file);
     // One of the two that failed while the run was closed is tried again along with the other, so that a
-    // disk that was full for a moment does not leave the journal to close a run that is played later.
-    if (journalFull && outcomeMissingFrom.contains(SaveFilePath::STATS))
+    // disk that was full for a moment neither loses the outcome nor leaves the journal to close a run that is
+    // played later.
+    if (outcomeMissingFrom.contains(SaveFilePath::STATS))
         SaveStats();
-    else if (journalFull && outcomeMissingFrom.contains(SaveFilePath::CURRENT_GAME))
+    else if (outcomeMissingFrom.contains(SaveFilePath::CURRENT_GAME))
         SaveCurrentGame();
     EmptyJournalOnceWritten();
 }

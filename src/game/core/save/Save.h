@@ -75,8 +75,8 @@ private:
     void Written(const char* file);
     void EmptyJournalOnceWritten();
 
-    /// The files that the journal's outcome has not reached yet. The journal is emptied once none is left,
-    /// and until then the next start finishes closing the run from it.
+    /// The files that the outcome of the run last closed has not reached yet. The journal is emptied once none is
+    /// left, and until then the next start finishes closing the run from it.
     std::set<std::string> outcomeMissingFrom;
     bool journalFull = false;
 };
