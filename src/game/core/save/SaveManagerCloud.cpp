@@ -143,7 +143,7 @@ void SaveManager::LoadRecordsFromCloud(const std::function<bool(const char* file
         return;
     cloudRead = true;
 
-    // Everything is converted before anything is replaced, so a bad value changes no record.
+    // Every value is converted before any record is replaced, so that a failure leaves nothing half done.
     std::vector<std::function<void()>> replacements;
     std::vector<const char*> unusable;
     ForEachCloudRecord(*save, [&]<class Record>(const char* key, const char* file, Record& record) {
