@@ -235,10 +235,14 @@ TEST_F(SaveTest, ARunThatWasEndingIsClosedOnceItsStatisticsAndItsRecordCanBothBe
 
 TEST_F(SaveTest, ARunThatEndsWhileAWriteFailsCountsOnceAndLeavesTheNextRunPlayable)
 {
-    const std::vector<std::vector<std::string>> blocked{
-        {"stats.json"}, {"current-game.json"}, {"finished-run.json", "stats.json"}};
-    for (const auto& files : blocked) {
-        SCOPED_TRACE(files.back());
+    const struct {
+        const char* what;
+        std::vector<std::string> files;
+    } faults[] = {{"statistics", {"stats.json"}},
+                  {"run", {"current-game.json"}},
+                  {"journal and statistics", {"finished-run.json", "stats.json"}}};
+    for (const auto& [what, files] : faults) {
+        SCOPED_TRACE(what);
         EditSave([](Save& save) { save.statsData.nbDeath = 0; });
         Enter(RunInRoom(RoomTypes::FIRECAMP));
         for (const std::string& file : files)
@@ -256,6 +260,26 @@ TEST_F(SaveTest, ARunThatEndsWhileAWriteFailsCountsOnceAndLeavesTheNextRunPlayab
         EXPECT_EQ(Saved().statsData.nbDeath, 1);
         EXPECT_TRUE(OffersTheRun());
     }
+}
+
+TEST_F(SaveTest, RunsThatEndWhileTheStatisticsCannotBeWrittenAllCountOnceTheyCan)
+{
+    EditSave([](Save& save) { save.statsData.nbDeath = 0; });
+    Enter(RunInRoom(RoomTypes::FIRECAMP));
+    BlockWritesOf("stats.json");
+    for (int run = 0; run < 2; ++run) {
+        if (run > 0)
+            StartNewRun();
+        Game().GiveUp();
+        game->Wait(15s);
+        game->Tap("quitButton");
+    }
+    Close();
+
+    UnblockWritesOf("stats.json");
+    Boot();
+    EXPECT_EQ(Saved().statsData.nbDeath, 2);
+    EXPECT_FALSE(OffersTheRun());
 }
 
 TEST_F(SaveTest, CountsNearTheLimitsOverflowNothing)
