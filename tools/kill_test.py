@@ -53,7 +53,8 @@ def read_records(folder):
         outcome = json.loads(journal.read_text()) if journal.exists() else None
     except (OSError, ValueError) as error:
         raise Failure(f"a file cannot be read: {error}") from error
-    # A kill while a run ends can leave its outcome only in the journal, from which the next start closes it.
+    # A kill while a run ends can leave its outcome only in the journal, or its record still open beside
+    # statistics that count it: the next start closes it from the journal.
     if outcome and runs_ended(outcome) > 0 and runs_ended(outcome) >= runs_ended(records["stats"]):
         if runs_ended(outcome) > runs_ended(records["stats"]):
             records["stats"] = outcome
