@@ -16,7 +16,7 @@ from pathlib import Path
 import loudness
 import pitch
 from jobs import BakeError, run
-from loudness import EFFECT_LEVELS, MUSIC_LEVEL, RATE
+from loudness import EFFECT_LEVELS, MUSIC_LEVEL, PEAK_CEILING, RATE
 from sound import READERS, is_loop, level_of
 
 CLIPPING_DB = -0.3
@@ -30,6 +30,15 @@ SHORTEST_LOOP_SECONDS = 90
 GAP_DB = -45
 LOUDEST_EDGE = 0.02
 MOMENT = RATE // 50
+# Where music joins, to itself or from its intro, the level of the seconds before and after may differ
+# only as much as a phrase's own dynamics would.
+JOIN_SECONDS = 2
+LARGEST_STEP_DB = 4
+# An intro is cut at its last bar line, under the loop's first beat: by then its last notes have died.
+RING_SECONDS = 0.08
+LOUDEST_RING_DB = -42
+# The loops that an intro leads to are named after it, with one of these after the shared part.
+ARRANGEMENTS = ("", "A", "B", "C", "Full")
 # Tones whose loudness is known, to show that the meter reads true before it judges the music: a sine
 # of 997 Hz reads its own level in each channel, less 3 dB for each channel that is missing, and a
 # pause after it is gated out, which would otherwise take 3 dB off. Each is (channels, level of the
@@ -40,6 +49,11 @@ METER_TONE_SECONDS = 20
 # half the window is silence. Each is (seconds of a mono sine at -20 dB, LUFS).
 EFFECT_METER_CASES = ((2, -23.0), (0.2, -26.0))
 METER_TOLERANCE_DB = 0.1
+# A sine at a quarter of the rate, struck an eighth of a cycle late, has every sample 3 dB under its
+# crest: the true peak meter must find the crest between them. It is (level in dB, phase in percent).
+PEAK_TONE = (-6, 12.5)
+PEAK_TONE_SECONDS = 5
+PEAK_TONE_FADE_SECONDS = 0.5
 # The match sound plays over every region's music, more often than any other, so nearly all of its
 # pitched energy lies in the key of each piece.
 IN_EVERY_KEY = ("tilesMatch",)
@@ -75,6 +89,9 @@ def level_faults(wav, is_music, group):
     peak = loudness.peak(wav)
     if peak > CLIPPING_DB:
         yield f"it clips: its peak is at {peak} dB"
+    true_peak = loudness.true_peak(wav) if is_music else -math.inf
+    if true_peak > PEAK_CEILING:
+        yield f"its true peak is at {true_peak:.2f} dBTP, over the ceiling of {PEAK_CEILING} dBTP"
     level = loudness.music_loudness(wav) if is_music else loudness.effect_loudness(wav)
     if group is not None and abs(level - group) > GROUP_TOLERANCE_DB:
         yield f"it is at {level:.1f} LUFS, away from its group's {group} LUFS"
@@ -86,6 +103,45 @@ def level_faults(wav, is_music, group):
         yield f"it is too loud: {level:.1f} LUFS"
 
 
+def window_loudness(path, start, seconds):
+    """The loudness of a stretch of a sound; a negative start counts from its end."""
+    with tempfile.TemporaryDirectory() as folder:
+        window = Path(folder) / "window.wav"
+        run("sox", path, window, "trim", f"{start}" if start >= 0 else f"-{-start}", seconds)
+        return loudness.music_loudness(window)
+
+
+def ring_level(path):
+    """The level of what still sounds just before the end."""
+    return loudness.statistic(run("sox", path, "-n", "trim", f"-{RING_SECONDS}", "stats"), "RMS lev dB")
+
+
+def step_faults(before, after, where):
+    step = after - before
+    if abs(step) > LARGEST_STEP_DB:
+        yield f"it {'jumps' if step > 0 else 'drops'} {abs(step):.1f} dB {where} ({before:.1f} to {after:.1f} LUFS)"
+
+
+def leads_to(intro, names):
+    shared = intro.removesuffix("Intro")
+    return [name for name in names if is_loop(name) and name.startswith(shared) and name[len(shared) :] in ARRANGEMENTS]
+
+
+def join_step_faults(baked, name, names):
+    """Steps in level where a loop comes round, and where an intro hands over to its loops."""
+    ogg = baked / f"{name}.ogg"
+    if is_loop(name):
+        end, start = window_loudness(ogg, -JOIN_SECONDS, JOIN_SECONDS), window_loudness(ogg, 0, JOIN_SECONDS)
+        yield from step_faults(end, start, "where it joins")
+        return
+    ring = ring_level(ogg)
+    if ring > LOUDEST_RING_DB:
+        yield f"it still rings at {ring:.1f} dB where it is cut"
+    end = window_loudness(ogg, -JOIN_SECONDS, JOIN_SECONDS)
+    for loop in leads_to(name, names):
+        yield from step_faults(end, window_loudness(baked / f"{loop}.ogg", 0, JOIN_SECONDS), f"into {loop}")
+
+
 def meter_faults():
     with tempfile.TemporaryDirectory() as folder:
         for channels, level, silence, expected in METER_CASES:
@@ -95,6 +151,14 @@ def meter_faults():
             measured = loudness.music_loudness(tone)
             if abs(measured - expected) > METER_TOLERANCE_DB:
                 yield f"the loudness meter reads {measured:.2f} LUFS for a tone of {expected} LUFS"
+        tone = Path(folder) / "crest.wav"
+        level, phase = PEAK_TONE
+        sine = ("synth", PEAK_TONE_SECONDS, "sine", RATE // 4, 0, phase, "gain", level)
+        fade = ("fade", PEAK_TONE_FADE_SECONDS, PEAK_TONE_SECONDS, PEAK_TONE_FADE_SECONDS)
+        run("sox", "-n", "-r", RATE, "-c", 2, tone, *sine, *fade)
+        measured = loudness.true_peak(tone)
+        if abs(measured - level) > METER_TOLERANCE_DB:
+            yield f"the true peak meter reads {measured:.2f} dBTP for a tone whose crest is at {level} dBTP"
         for seconds, expected in EFFECT_METER_CASES:
             tone = Path(folder) / "short.wav"
             run("sox", "-n", "-r", RATE, "-c", 1, tone, "synth", seconds, "sine", 997, "gain", -20)
@@ -173,6 +237,8 @@ def main():
     if not entries:
         sys.exit(f"{index} is missing or empty")
 
+    music = [name.removeprefix("music/") for name, _ in entries if name.startswith("music/")]
+
     try:
         keys = music_keys(sources) if sources else {}
     except BakeError as error:
@@ -181,7 +247,9 @@ def main():
     def check(entry):
         name, seconds = entry
         try:
-            found = faults(baked / f"{name}.ogg", float(seconds), sources, keys)
+            found = list(faults(baked / f"{name}.ogg", float(seconds), sources, keys))
+            if name.startswith("music/"):
+                found += join_step_faults(baked / "music", name.removeprefix("music/"), music)
             return [f"{name}: {fault}" for fault in dict.fromkeys(found)]
         except BakeError as error:
             return [f"{name}: {error}"]

@@ -31,6 +31,16 @@ def peak(path):
     return statistic(run("sox", path, "-n", "stats"), "Pk lev dB")
 
 
+# Between two samples the wave can rise above both, and a player's converter rebuilds it there. Four
+# times the rate shows those peaks to within a few hundredths of a decibel.
+TRUE_PEAK_OVERSAMPLING = 4
+
+
+def true_peak(path):
+    """The highest level that the wave reaches, between its samples too."""
+    return statistic(run("sox", path, "-n", "rate", "-v", RATE * TRUE_PEAK_OVERSAMPLING, "stats"), "Pk lev dB")
+
+
 # The ear's weighting for loudness: a shelf that lifts the highs by 4 dB and a cut below 38 Hz,
 # designed anew for our sample rate from the shape of the broadcasters' filters.
 SHELF_DB, SHELF_Q, SHELF_HZ = 3.999843853973347, 0.7071752369554196, 1681.974450955533

@@ -37,6 +37,8 @@ FULL_EXPRESSION = 127
 CHORD_TICKS = 60
 
 NOTE_OFF, NOTE_ON, CONTROL, META, END_OF_TRACK, SET_TEMPO = 0x80, 0x90, 0xB0, 0xFF, 0x2F, 0x51
+# Microseconds in a beat when a file gives no tempo.
+DEFAULT_TEMPO = 500000
 
 
 class Score:
@@ -47,17 +49,31 @@ class Score:
             lambda match: (path.parent / match[1]).read_text(encoding="utf-8"), path.read_text(encoding="utf-8")
         )
 
-    def seconds(self):
-        """The musical length: from the first beat to the last bar line."""
+    def seconds(self, midi):
+        """The musical length of the rendered `midi`: from the first beat to the last bar line.
+
+        The tempo may ease at the end of a phrase and pick up again, so the time of each stretch is
+        taken from the tempo that the MIDI file gives it.
+        """
         meter = re.search(r"^M:(\d+)/(\d+)$", self.text, re.MULTILINE)
-        tempo = re.search(r"^Q:(\d+)/(\d+)=(\d+)$", self.text, re.MULTILINE)
-        if not meter or not tempo:
+        if not meter or not re.search(r"^Q:(\d+)/(\d+)=(\d+)$", self.text, re.MULTILINE):
             raise BakeError("a score needs a meter such as M:4/4 and a tempo such as Q:1/4=120")
         bars = self.bars_by_voice()
         if len(set(bars.values())) != 1:
             raise BakeError(f"the voices differ in their number of bars: {bars}")
-        beats_in_bar = (int(meter[1]) / int(meter[2])) / (int(tempo[1]) / int(tempo[2]))
-        return max(bars.values()) * beats_in_bar * 60 / int(tempo[3])
+        division, tracks = read_midi(midi)
+        end = round(max(bars.values()) * division * 4 * int(meter[1]) / int(meter[2]))
+        changes = sorted(
+            (tick, int.from_bytes(event[3:6], "big"))
+            for events in tracks
+            for tick, event in events
+            if event[:2] == bytes([META, SET_TEMPO]) and tick < end
+        )
+        seconds, since, tempo = 0.0, 0, DEFAULT_TEMPO
+        for tick, value in changes:
+            seconds += (tick - since) * tempo / 1e6 / division
+            since, tempo = tick, value
+        return seconds + (end - since) * tempo / 1e6 / division
 
     def bars_by_voice(self):
         bars, voice = {}, "1"
@@ -156,7 +172,7 @@ def humanise(midi, chance):
     division, tracks = read_midi(midi)
     tempo = next(
         (int.from_bytes(event[3:6], "big") for events in tracks for _, event in events if event[:2] == b"\xff\x51"),
-        500000,
+        DEFAULT_TEMPO,
     )
     ticks_per_second = division * 1e6 / tempo
     for events in tracks:

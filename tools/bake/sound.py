@@ -15,12 +15,16 @@ BAKING_CODE = [Path(__file__).with_name(name) for name in ("sound.py", "score.py
 READERS = {".abc": Score, ".sfx": Recipe}
 LEVEL = re.compile(r"^% level: (\w+)$", re.MULTILINE)
 OGG_QUALITY = 4
-# The limiter of the music: it reacts within a millisecond and lets go over a tenth of a second. The
-# margin leaves room for what gets through before it reacts, and for the encoder.
-LIMIT_TIMES = "0.001,0.1"
+# The limiter of the music: it reacts within a tenth of a millisecond, fast enough to catch the crack of
+# a drum, and lets go over a tenth of a second. The margin leaves room for what gets through before it
+# reacts, and for the encoder.
+LIMIT_TIMES = "0.0001,0.1"
 LIMIT_KNEE_DB = 2
 LIMIT_MARGIN_DB = 1.5
 LIMIT_RANGE_DB = 1
+# How often the limiter may try again, each time this much harder than the peak that it missed.
+LIMIT_ATTEMPTS = 4
+LIMIT_STEP_DB = 0.1
 
 
 def is_loop(name):
@@ -39,29 +43,39 @@ def encode(wav, ogg, level, measure, limit=False):
     """Brings a sound to `level`, or as near to it as its peaks allow.
 
     With `limit`, the few peaks that would pass the ceiling are held under it instead, so that a drum
-    hit does not keep a whole piece from its loudness.
+    hit does not keep a whole piece from its loudness. The encoder can lift a peak that the limiter
+    let through, so the result is measured between its samples and limited harder until it fits.
     """
     measured = measure(wav)
     if measured < -80:
         raise BakeError("it came out silent")
     gain = level - measured
     headroom = PEAK_CEILING - loudness.peak(wav)
-    effects = []
-    if gain > headroom and limit:
-        # Unity below the threshold; from there to full scale, the output rises by only LIMIT_RANGE_DB.
-        threshold = PEAK_CEILING - gain - LIMIT_MARGIN_DB
-        transfer = f"{LIMIT_KNEE_DB}:-90,-90,{threshold:.2f},{threshold:.2f},0,{threshold + LIMIT_RANGE_DB:.2f}"
-        # It starts as if after silence, or it would hold down the first tenth of a second.
-        effects = ["compand", LIMIT_TIMES, transfer, 0, -90]
-    elif gain > headroom:
-        gain = headroom
-    run("sox", "-R", wav, "-C", OGG_QUALITY, "--comment", "", ogg, *effects, "gain", gain)
+    margin = LIMIT_MARGIN_DB
+    for _ in range(LIMIT_ATTEMPTS):
+        effects = []
+        if (gain > headroom or margin > LIMIT_MARGIN_DB) and limit:
+            # Unity below the threshold; from there to full scale, the output rises by only LIMIT_RANGE_DB.
+            threshold = PEAK_CEILING - gain - margin
+            transfer = f"{LIMIT_KNEE_DB}:-90,-90,{threshold:.2f},{threshold:.2f},0,{threshold + LIMIT_RANGE_DB:.2f}"
+            # It starts as if after silence, or it would hold down the first tenth of a second.
+            effects = ["compand", LIMIT_TIMES, transfer, 0, -90]
+        elif gain > headroom:
+            gain = headroom
+        run("sox", "-R", wav, "-C", OGG_QUALITY, "--comment", "", ogg, *effects, "gain", gain)
+        if not limit:
+            return
+        over = loudness.true_peak(ogg) - PEAK_CEILING
+        if over <= 0:
+            return
+        margin += over + LIMIT_STEP_DB
+    raise BakeError(f"its peaks stay {over:.2f} dB over the ceiling")
 
 
 def make_music(score, ogg, folder):
     played, tail, cut = folder / "played.wav", folder / "tail.wav", folder / "cut.wav"
-    length = f"{round(score.seconds() * RATE)}s"
     score.render(played)
+    length = f"{round(score.seconds(played.with_suffix('.mid')) * RATE)}s"
     if is_loop(ogg.stem):
         # What still rings after the last bar sounds over the first one. The encoder treats the two
         # ends apart and can leave a step between them, so both are eased to zero under the downbeat.
