@@ -41,11 +41,25 @@ def play_and_kill(driver, folder, seed, seconds):
         return title, log.read()
 
 
+def runs_ended(stats):
+    return stats["nbDeath"] + stats["nbWin"]
+
+
 def read_records(folder):
+    """The records as the next start takes them."""
     try:
-        return {name: json.loads((folder / f"{name}.json").read_text()) for name in RECORDS}
+        records = {name: json.loads((folder / f"{name}.json").read_text()) for name in RECORDS}
+        journal = folder / "finished-run.json"
+        outcome = json.loads(journal.read_text()) if journal.exists() else None
     except (OSError, ValueError) as error:
         raise Failure(f"a file cannot be read: {error}") from error
+    # A kill while a run ends can leave its outcome only in the journal, or its record still open beside
+    # statistics that count it: the next start closes it from the journal.
+    if outcome and runs_ended(outcome) > 0 and runs_ended(outcome) >= runs_ended(records["stats"]):
+        if runs_ended(outcome) > runs_ended(records["stats"]):
+            records["stats"] = outcome
+        records["current-game"]["exist"] = False
+    return records
 
 
 def check_start(folder, before, title, log):
@@ -62,11 +76,8 @@ def check_progress(before, after):
         if after["stats"][count] < before["stats"][count]:
             raise Failure(f"{count} has gone down")
 
-    def runs_ended(records):
-        return records["stats"]["nbDeath"] + records["stats"]["nbWin"]
-
     old, new = before["current-game"], after["current-game"]
-    if old["exist"] and runs_ended(before) == runs_ended(after):
+    if old["exist"] and runs_ended(before["stats"]) == runs_ended(after["stats"]):
         if not new["exist"]:
             raise Failure("the run is gone without being counted")
         revived = new["reviveUsed"] != old["reviveUsed"]

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ public:
     };
     /// JSON texts by key.
     using Values = std::map<std::string, std::string>;
+    /// Thrown by `LoadValues` when the place that holds the copy is not there at all, as a folder that is not
+    /// mounted yet: it may be away for a while, or never have been made.
+    struct Unreachable : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
 
     virtual ~Account() = default;
 
@@ -59,7 +65,7 @@ public:
 
     /// All of the values are stored, or none.
     virtual void SaveValues(const Values& values) = 0;
-    /// A key without a value is left out.
+    /// A key without a value is left out. Throws `Unreachable` when there is nowhere to read from.
     virtual Values LoadValues(const std::vector<std::string>& keys) = 0;
 };
 

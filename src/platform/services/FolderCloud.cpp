@@ -91,9 +91,18 @@ void FolderCloud::SignIn(const std::string& serverCode)
         throw std::runtime_error("the code is not that of this account");
 }
 
+Storage& FolderCloud::PresentFolder()
+{
+    // Unlike a folder that holds no copy yet, one that is not there may only be unmounted, and hold it still.
+    if (!Folder().Exists("/"))
+        throw Unreachable(Folder().PathOf("/") + " is not there");
+    return Folder();
+}
+
 void FolderCloud::ReportProgress(const std::string& achievementId, int percent)
 {
-    Merge(Folder(), REPORTS_FILE, Json::object({{achievementId, percent}}));
+    // Making the folder here would put an empty copy where the real one is still to appear.
+    Merge(PresentFolder(), REPORTS_FILE, Json::object({{achievementId, percent}}));
 }
 
 std::vector<std::string> FolderCloud::ListCompletedAchievements()
@@ -136,7 +145,7 @@ Account::Values FolderCloud::LoadValues(const std::vector<std::string>& keys)
 {
     Json copy = Json::object();
     try {
-        copy = ReadJson(Folder(), SAVE_FILE, copy);
+        copy = ReadJson(PresentFolder(), SAVE_FILE, copy);
     } catch (const Damaged& damage) {
         // Nothing in it can be read, so nothing is lost by treating it as empty; the next push keeps it aside.
         Log::Warning(std::string(damage.what()) + ", so it holds nothing");

@@ -27,6 +27,8 @@ public:
 
 private:
     Storage& Folder();
+    /// Throws `Unreachable` when the folder is not there.
+    Storage& PresentFolder();
 
     std::optional<DiskStorage> folder;
     bool initialized = false;

@@ -20,6 +20,19 @@ std::string ReadLink(const nlohmann::json& file, const char* key)
     return {};
 }
 
+/// The system would take a path only as far as its first NUL character, and so make another folder.
+std::filesystem::path ReadFolder(const nlohmann::json& file, const Storage& data)
+{
+    const std::string folder = file.value("cloudFolder", "");
+    if (folder.empty())
+        return {};
+    if (folder.find('\0') != std::string::npos) {
+        Log::Error("cloudFolder is ignored: the path holds a NUL character.");
+        return {};
+    }
+    return std::filesystem::path(data.PathOf("/")) / folder;
+}
+
 } // namespace
 
 LocalServices::LocalServices(Storage& data)
@@ -39,8 +52,7 @@ LocalServices::Settings LocalServices::ReadSettings(const Storage& data)
         read.downloadLink = ReadLink(file, "downloadLink");
         read.achievementIds = file.value("achievementIds", read.achievementIds);
         read.consentRequired = file.value("consentRequired", false);
-        if (const std::string folder = file.value("cloudFolder", ""); !folder.empty())
-            read.cloudFolder = std::filesystem::path(data.PathOf("/")) / folder;
+        read.cloudFolder = ReadFolder(file, data);
         return read;
     } catch (const std::exception& error) {
         Log::Error(fmt::format("{} is ignored: {}", data.PathOf(SETTINGS_FILE), error.what()));

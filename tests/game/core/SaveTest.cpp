@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "game/core/Locale.h"
 #include "game/core/save/RecordJson.h"
 #include "game/core/save/SaveManager.h"
@@ -6,13 +7,38 @@
 #include "platform/DiskStorage.h"
 #include "support/GameTest.h"
 
+#include <limits>
+
 namespace qv {
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+namespace fs = std::filesystem;
 
-class SaveTest : public GameTest {};
+class SaveTest : public GameTest {
+protected:
+    /// The files as a game that was closed while it ended a run leaves them: the run is still saved, and only
+    /// the journal holds its outcome.
+    void CloseWhileARunEnds(const StatsData& before = {.heroLevel = 1, .heroXP = 100, .powersFoundCatalogIndex = {0}},
+                            int runsEnded = 1)
+    {
+        EditSave([&before](Save& save) {
+            save.statsData = before;
+            save.currentGameData = RunInRoom(RoomTypes::FIRECAMP);
+        });
+        StatsData outcome = before;
+        outcome.nbDeath += runsEnded;
+        outcome.heroXP += 40;
+        WriteFile("finished-run.json", ToJson(outcome));
+    }
+
+    bool OffersTheRun() const { return Game().continueButton->IsInteractable(); }
+
+    /// Each write of that file fails, as on a full disk, while it can still be read.
+    void BlockWritesOf(const std::string& file) const { fs::create_directory(options.dataDir / (file + ".tmp")); }
+    void UnblockWritesOf(const std::string& file) const { fs::remove(options.dataDir / (file + ".tmp")); }
+};
 
 TEST_F(SaveTest, AFirstStartWritesTheDefaults)
 {
@@ -33,6 +59,21 @@ TEST_F(SaveTest, AFirstStartWritesTheDefaults)
     EXPECT_THAT(ReadFile("skills.json"), StartsWith(R"({"randomPowerStart":0,"powerInStartingRoom":0,)"));
     EXPECT_THAT(ReadFile("achievements.json"), StartsWith(R"({"beatCyclopEasy":false,)"));
     EXPECT_TRUE(Logged("stats.json. File does not exist!"));
+}
+
+TEST_F(SaveTest, TheWaitingListIsOptionalButADamagedOneIsKeptAside)
+{
+    Boot();
+    Close();
+    log.clear();
+    Boot();
+    EXPECT_FALSE(Logged("cloud-wait.json"));
+
+    Close();
+    WriteFile("cloud-wait.json", "[");
+    Boot();
+    EXPECT_TRUE(Logged("cloud-wait.json"));
+    EXPECT_EQ(ReadFile("cloud-wait.json.damaged-1"), "[");
 }
 
 TEST(RecordJson, RealsKeepTheirValueAndLookLikeReals)
@@ -146,6 +187,118 @@ TEST(SaveRunOutcome, AFinishedRunCountsOnceWhereverTheGameIsClosed)
         next.SaveStats();
         EXPECT_EQ(Save(disk).statsData.nbDeath, next.statsData.nbDeath);
     }
+}
+
+TEST_F(SaveTest, ARunThatWasEndingIsClosedOnceItsStatisticsAndItsRecordCanBothBeWritten)
+{
+    const fs::path stats = options.dataDir / "stats.json";
+    const fs::path kept = options.dataDir / "stats.kept";
+    const struct {
+        const char* fault;
+        std::function<void()> make;
+        std::function<void()> mend;
+    } faults[] = {
+        // A link to itself cannot be read even by root.
+        {"unreadable statistics",
+         [&] {
+             fs::rename(stats, kept);
+             fs::create_symlink(stats, stats);
+         },
+         [&] {
+             fs::remove(stats);
+             fs::rename(kept, stats);
+         }},
+        {"unwritable statistics", [this] { BlockWritesOf("stats.json"); }, [this] { UnblockWritesOf("stats.json"); }},
+        {"unwritable run", [this] { BlockWritesOf("current-game.json"); },
+         [this] { UnblockWritesOf("current-game.json"); }},
+    };
+    for (const auto& [fault, make, mend] : faults) {
+        SCOPED_TRACE(fault);
+        CloseWhileARunEnds();
+        const std::string journal = ReadFile("finished-run.json");
+        make();
+        Boot();
+        EXPECT_FALSE(OffersTheRun());
+        Close();
+        EXPECT_EQ(ReadFile("finished-run.json"), journal);
+
+        mend();
+        for (int start = 0; start < 2; ++start) {
+            Boot();
+            EXPECT_EQ(Saved().statsData.nbDeath, 1);
+            EXPECT_EQ(Saved().statsData.heroXP, 140);
+            EXPECT_FALSE(OffersTheRun());
+        }
+        EXPECT_EQ(ReadFile("finished-run.json"), ToJson(StatsData()));
+    }
+}
+
+TEST_F(SaveTest, ARunThatEndsWhileAWriteFailsCountsOnceAndLeavesTheNextRunPlayable)
+{
+    const struct {
+        const char* what;
+        std::vector<std::string> files;
+    } faults[] = {{"statistics", {"stats.json"}},
+                  {"run", {"current-game.json"}},
+                  {"journal and statistics", {"finished-run.json", "stats.json"}}};
+    for (const auto& [what, files] : faults) {
+        SCOPED_TRACE(what);
+        EditSave([](Save& save) { save.statsData.nbDeath = 0; });
+        Enter(RunInRoom(RoomTypes::FIRECAMP));
+        for (const std::string& file : files)
+            BlockWritesOf(file);
+        Game().GiveUp();
+        game->Wait(15s);
+        EXPECT_FALSE(Saved().currentGameData.exist);
+
+        // The disk has room again by the time the next run starts, and that run is left in its first room.
+        for (const std::string& file : files)
+            UnblockWritesOf(file);
+        game->Tap("quitButton");
+        StartNewRun();
+        Boot();
+        EXPECT_EQ(Saved().statsData.nbDeath, 1);
+        EXPECT_TRUE(OffersTheRun());
+    }
+}
+
+TEST_F(SaveTest, RunsThatEndWhileTheStatisticsCannotBeWrittenAllCountOnceTheyCan)
+{
+    EditSave([](Save& save) { save.statsData.nbDeath = 0; });
+    Enter(RunInRoom(RoomTypes::FIRECAMP));
+    BlockWritesOf("stats.json");
+    for (int run = 0; run < 2; ++run) {
+        if (run > 0)
+            StartNewRun();
+        Game().GiveUp();
+        game->Wait(15s);
+        game->Tap("quitButton");
+    }
+    Close();
+
+    UnblockWritesOf("stats.json");
+    Boot();
+    EXPECT_EQ(Saved().statsData.nbDeath, 2);
+    EXPECT_FALSE(OffersTheRun());
+}
+
+TEST_F(SaveTest, CountsNearTheLimitsOverflowNothing)
+{
+    constexpr int MOST = std::numeric_limits<int>::max();
+    // No run can leave such a journal: it is kept aside, and the saved run stays.
+    CloseWhileARunEnds({.heroLevel = 1}, MOST);
+    const std::string journal = ReadFile("finished-run.json");
+    Boot();
+    EXPECT_EQ(ReadFile("finished-run.json.damaged-1"), journal);
+    EXPECT_EQ(Saved().statsData.nbDeath, 0);
+    EXPECT_TRUE(OffersTheRun());
+
+    // Statistics that have counted more runs than the journal come from elsewhere and stay, brought into range.
+    CloseWhileARunEnds({.nbDeath = MOST, .nbWin = MOST, .heroLevel = 1}, 0);
+    WriteFile("finished-run.json", ToJson(StatsData{.nbDeath = 1, .heroLevel = 1}));
+    Boot();
+    EXPECT_EQ(Saved().statsData.nbDeath, 1'000'000'000);
+    EXPECT_TRUE(OffersTheRun());
 }
 
 TEST_F(SaveTest, KeysAreExact)

@@ -1,3 +1,4 @@
+#include "game/core/save/RecordJson.h"
 #include "game/dungeon/RoomTypes.h"
 #include "game/services/AuthenticationSystem.h"
 #include "support/GameTest.h"
@@ -101,16 +102,24 @@ TEST_F(CloudTest, OnlyALaterCopyIsLoadedAndOnlyTheRecordsItHas)
     }
 }
 
-TEST_F(CloudTest, OneBadValueChangesNoRecord)
+TEST_F(CloudTest, ANewerCopyWithOneBadValueLoadsTheRestAndKeepsThisMachinesRecordForIt)
 {
     PrepareProgress(7);
     WriteFile(CLOUD_SAVE, R"({"pushDateUnixMilli": 5, "stats": {"heroLevel": 9}, "skills": {"damage1": "many"}})");
     Boot();
-    EXPECT_EQ(Saved().statsData.heroLevel, 7);
+    EXPECT_EQ(Saved().statsData.heroLevel, 9);
     EXPECT_EQ(Saved().skillsData.damage1, 1);
     EXPECT_TRUE(Logged("damage1 is not an integer"));
-    EXPECT_FALSE(Logged("CloudLoaded"));
+    EXPECT_TRUE(Logged("CloudLoaded"));
     EXPECT_TRUE(game->CanTap("newGameButton"));
+
+    // Without a time record to take, the copy is still not loaded again over what is played before a push.
+    WriteFile(CLOUD_SAVE, R"({"pushDateUnixMilli": 50, "stats": {"heroLevel": 10}, "time": {"timePlayed": "long"}})");
+    Boot();
+    EXPECT_EQ(Saved().statsData.heroLevel, 10);
+    EditSave([](Save& save) { save.statsData.heroLevel = 11; });
+    Boot();
+    EXPECT_EQ(Saved().statsData.heroLevel, 11);
 }
 
 TEST_F(CloudTest, ARunThatDoesNotFitIsSetAsideAndTheRestIsLoaded)
@@ -156,20 +165,79 @@ TEST_F(CloudTest, ARecordDamagedOnThisMachineComesBackFromTheCloudAndIsNeverPush
 
 TEST_F(CloudTest, ADamagedRecordWaitsForTheCloudOverStartsThatCannotReadIt)
 {
-    PrepareProgress(7);
-    ContinueOnDay(1);
-    Close();
-    WriteFile("stats.json", "{\"damaged");
-    fs::rename(cloud, folder.Path() / "away");
-    WriteFile("../cloud", "a file where the folder was");
-    Boot();
-    Close();
+    // A synchronised or removable folder may not be there yet, and then it still holds the copy.
+    int day = 0;
+    for (const bool fileInItsPlace : {true, false}) {
+        SCOPED_TRACE(fileInItsPlace ? "a file in the folder's place" : "no folder");
+        PrepareProgress(7);
+        ContinueOnDay(++day);
+        Close();
+        WriteFile("stats.json", "{\"damaged");
+        fs::rename(cloud, folder.Path() / "away");
+        if (fileInItsPlace)
+            WriteFile("../cloud", "a file where the folder was");
+        log.clear();
+        ContinueOnDay(++day);
+        // Nor does an achievement's report make a folder where the real one should appear.
+        Game().TriggerAchievement(fileInItsPlace ? "multiKill2" : "multiKill3");
+        EXPECT_FALSE(fs::is_directory(cloud));
+        Close();
+        ContinueOnDay(++day);
+        EXPECT_FALSE(Logged("Cloud saved"));
+        Close();
 
-    fs::remove(cloud);
-    fs::rename(folder.Path() / "away", cloud);
-    ContinueOnDay(2);
-    EXPECT_EQ(Saved().statsData.heroLevel, 7);
-    EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 7);
+        fs::remove(cloud);
+        fs::rename(folder.Path() / "away", cloud);
+        ContinueOnDay(++day);
+        EXPECT_EQ(Saved().statsData.heroLevel, 7);
+        EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 7);
+        Close();
+        fs::remove(options.dataDir / "stats.json.damaged-1");
+    }
+}
+
+TEST_F(CloudTest, ARunClosedAtStartLeavesStatisticsThatWaitForTheCloudWaiting)
+{
+    const struct {
+        const char* when;
+        bool damagedAtAnEarlierStart;
+        int nbDeath;
+    } cases[] = {
+        // The run was then played on defaults, and the cloud holds the real statistics.
+        {"damaged at an earlier start", true, 0},
+        // The run was played on the real statistics, so its outcome is newer than the cloud's.
+        {"damaged at this start", false, 1},
+    };
+    int day = 0;
+    for (const auto& [when, damagedAtAnEarlierStart, nbDeath] : cases) {
+        SCOPED_TRACE(when);
+        PrepareProgress(7);
+        EditSave([](Save& save) { save.statsData.nbDeath = 0; });
+        ContinueOnDay(++day);
+        Close();
+        StatsData outcome = FromJson<StatsData>(ReadFile("stats.json"));
+        WriteFile("stats.json", "{\"damaged");
+        if (damagedAtAnEarlierStart) {
+            fs::rename(cloud, folder.Path() / "away");
+            WriteFile("../cloud", "a file where the folder was");
+            Boot();
+            outcome = Saved().statsData;
+            Close();
+            fs::remove(cloud);
+            fs::rename(folder.Path() / "away", cloud);
+        }
+        ++outcome.nbDeath;
+        WriteFile("finished-run.json", ToJson(outcome));
+
+        Boot();
+        EXPECT_EQ(Saved().statsData.heroLevel, 7);
+        EXPECT_EQ(Saved().statsData.nbDeath, nbDeath);
+        EXPECT_FALSE(Saved().currentGameData.exist);
+        Close();
+        for (const auto& entry : fs::directory_iterator(options.dataDir))
+            if (entry.path().string().find(".damaged-") != std::string::npos)
+                fs::remove(entry.path());
+    }
 }
 
 TEST_F(CloudTest, OneBadValueInTheCopyStopsNoPushAndIsMendedByTheNext)
@@ -180,13 +248,14 @@ TEST_F(CloudTest, OneBadValueInTheCopyStopsNoPushAndIsMendedByTheNext)
     ContinueOnDay(1);
     EXPECT_TRUE(Logged("Cloud saved"));
     EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["skills"]["damage1"], 1);
+    EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 9);
 
-    WriteFile(CLOUD_SAVE, R"({"pushDateUnixMilli": "soon", "stats": {"heroLevel": 9}})");
+    WriteFile(CLOUD_SAVE, R"({"pushDateUnixMilli": "soon", "stats": {"heroLevel": 11}})");
     Close();
     log.clear();
     ContinueOnDay(2);
     EXPECT_TRUE(Logged("Cloud saved"));
-    EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 7);
+    EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 9);
 }
 
 TEST_F(CloudTest, DamagedSettingsStayOnThisMachineAndLoadNothingFromTheCloud)
@@ -200,7 +269,7 @@ TEST_F(CloudTest, DamagedSettingsStayOnThisMachineAndLoadNothingFromTheCloud)
     EXPECT_FALSE(Logged("CloudLoaded"));
 }
 
-TEST_F(CloudTest, AMachineThatCouldNotReadTheCloudAtStartPushesNothing)
+TEST_F(CloudTest, AMachineThatCouldNotReadTheCloudAtStartReadsItBeforeItPushes)
 {
     PrepareProgress(7);
     ContinueOnDay(1);
@@ -220,10 +289,15 @@ TEST_F(CloudTest, AMachineThatCouldNotReadTheCloudAtStartPushesNothing)
     copy["stats"]["heroLevel"] = 9;
     WriteFile(CLOUD_SAVE, copy.dump());
 
+    // The next push finds the folder back: the newer progress is loaded first, as at start, and then pushed.
+    game->GetShell().unixMilliseconds += 3 * 86'400'000.0;
     game->Tap("continueButton");
     WaitForRoom();
-    EXPECT_FALSE(Logged("Cloud saved"));
-    EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE)), copy);
+    EXPECT_TRUE(Logged("CloudLoaded"));
+    EXPECT_TRUE(Logged("Cloud saved"));
+    EXPECT_EQ(Saved().statsData.heroLevel, 9);
+    EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 9);
+    EXPECT_GT(Json::parse(ReadFile(CLOUD_SAVE))["pushDateUnixMilli"], copy["pushDateUnixMilli"]);
 
     Boot();
     EXPECT_EQ(Saved().statsData.heroLevel, 9);

@@ -52,8 +52,9 @@ TEST_F(ServicesTest, WithoutUsableSettingsThePlayerIsSignedOutAndNothingIsOffere
         save.statsData.nbDeath = 1;
         save.timeData.timePlayed = 1000;
     });
-    for (const std::string settings : {"", R"({"cloudFolder": "cloud", )", R"({"cloudFolder": "c", "storeLink": 5})",
-                                       R"({"storeLink": "file:///etc/passwd", "communityLink": "calc.exe"})"}) {
+    for (const std::string settings :
+         {"", R"({"cloudFolder": "cloud", )", R"({"cloudFolder": "c", "storeLink": 5})",
+          R"({"storeLink": "file:///etc/passwd", "communityLink": "calc.exe"})", R"({"cloudFolder": "cl\u0000oud"})"}) {
         SCOPED_TRACE(settings);
         if (!settings.empty())
             WriteFile("services.json", settings);
@@ -67,6 +68,7 @@ TEST_F(ServicesTest, WithoutUsableSettingsThePlayerIsSignedOutAndNothingIsOffere
     }
     StartNewRun();
     EXPECT_FALSE(Logged("[CloudSave]"));
+    EXPECT_FALSE(fs::exists(options.dataDir / "cl"));
     EXPECT_TRUE(RecordedEvents().empty());
 }
 

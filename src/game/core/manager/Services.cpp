@@ -81,12 +81,7 @@ Task GameManager::SignInAndSync()
     if (!Online().account.IsSignedIn())
         co_return;
     Log::Info("[CloudSave] The player is signed in.");
-    const bool newer = co_await saveManager->ShouldCloudLoad();
-    Log::Info(fmt::format("[CloudSave] shouldCloudLoad {}", newer ? "True" : "False"));
-    if (newer)
-        co_await saveManager->CloudLoad();
-    else
-        co_await saveManager->CloudLoadDamagedRecords();
+    co_await saveManager->SyncFromCloud();
 }
 
 void GameManager::ReportAchievement(const std::string& key)

@@ -24,20 +24,6 @@
 #include <cmath>
 
 namespace qv {
-namespace {
-
-void DiscardUnplayableRun(Save& save)
-{
-    if (!save.currentGameData.exist)
-        return;
-    if (const auto flaw = FindFlawInSavedRun(save.currentGameData)) {
-        Log::Error(fmt::format("The saved run cannot be continued: {}", *flaw));
-        save.DiscardCurrentGame();
-    }
-}
-
-} // namespace
-
 Save& GameManager::Saved() const
 {
     return *saveManager->save;

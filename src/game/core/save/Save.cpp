@@ -4,8 +4,10 @@
 #include "game/core/Constants.h"
 #include "game/core/save/JsonDataService.h"
 #include "game/core/save/SaveFilePath.h"
+#include "game/core/save/SavedStats.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fmt/core.h>
 
 namespace qv {
@@ -56,9 +58,10 @@ template <class Field, class Record> Field* FieldByKey(Record& record, std::stri
     return found;
 }
 
-int FinishedRuns(const StatsData& stats)
+/// Wide enough for any two stored counts.
+std::int64_t FinishedRuns(const StatsData& stats)
 {
-    return stats.nbDeath + stats.nbWin;
+    return std::int64_t{stats.nbDeath} + stats.nbWin;
 }
 
 } // namespace
@@ -79,8 +82,7 @@ void Save::LoadAllData()
     LoadSkillsData();
     LoadTimeData();
     LoadAchievementsData();
-    LoadCloudWait();
-    FinishClosingRun();
+    FinishClosingRun(LoadCloudWait());
 }
 
 void Save::LoadStatsData()
@@ -120,17 +122,21 @@ void Save::LoadAchievementsData()
     achievementsData = LoadOr(*DataService, SaveFilePath::ACHIEVEMENTS, AchievementsData(), damagedRecords);
 }
 
-void Save::LoadCloudWait()
+std::set<std::string> Save::LoadCloudWait()
 {
     std::vector<std::string> stored;
-    try {
-        stored = DataService->LoadData<CloudWaitData>(SaveFilePath::CLOUD_WAIT).records;
-    } catch (const std::exception&) {
-        // None yet, or damaged and logged: then only the damage found now waits.
+    // Most starts have nothing waiting, and then no list.
+    if (DataService->Exists(SaveFilePath::CLOUD_WAIT)) {
+        try {
+            stored = DataService->LoadData<CloudWaitData>(SaveFilePath::CLOUD_WAIT).records;
+        } catch (const std::exception&) {
+            // Damaged and logged: then only the damage found now waits.
+        }
     }
     damagedRecords.insert(stored.begin(), stored.end());
     if (!std::ranges::equal(stored, damagedRecords))
         SaveCloudWait();
+    return {stored.begin(), stored.end()};
 }
 
 bool Save::SaveCloudWait()
@@ -152,7 +158,10 @@ void Save::SaveAllData()
 
 bool Save::SaveStats()
 {
-    return DataService->SaveData(SaveFilePath::STATS, statsData);
+    const bool written = DataService->SaveData(SaveFilePath::STATS, statsData);
+    if (written)
+        Written(SaveFilePath::STATS);
+    return written;
 }
 
 bool Save::SaveSettings()
@@ -162,7 +171,10 @@ bool Save::SaveSettings()
 
 bool Save::SaveCurrentGame()
 {
-    return DataService->SaveData(SaveFilePath::CURRENT_GAME, currentGameData);
+    const bool written = DataService->SaveData(SaveFilePath::CURRENT_GAME, currentGameData);
+    if (written)
+        Written(SaveFilePath::CURRENT_GAME);
+    return written;
 }
 
 bool Save::SaveMisc()
@@ -185,19 +197,40 @@ bool Save::SaveAchievementsData()
     return DataService->SaveData(SaveFilePath::ACHIEVEMENTS, achievementsData);
 }
 
-// The outcome goes first into a file of its own, and that file is emptied once the run is closed and the
-// statistics are saved. The writes land in the order given, so a start that finds it full knows that
-// the game closed in between, and finishes the job.
+// The outcome goes first into a file of its own, and that file is emptied only once the statistics and the
+// closed run have both been written. The writes land in the order given, so a start that finds it full knows
+// that the game closed or a write failed in between, and finishes the job.
 void Save::SaveRunOutcome()
 {
-    DataService->SaveData(SaveFilePath::FINISHED_RUN, statsData);
+    if (DataService->SaveData(SaveFilePath::FINISHED_RUN, statsData))
+        journalFull = true;
+    outcomeMissingFrom = {SaveFilePath::CURRENT_GAME, SaveFilePath::STATS};
     currentGameData.exist = false;
     SaveCurrentGame();
-    SaveStats();
-    DataService->SaveData(SaveFilePath::FINISHED_RUN, StatsData());
+    if (outcomeMissingFrom.contains(SaveFilePath::STATS))
+        SaveStats();
 }
 
-void Save::FinishClosingRun()
+void Save::Written(const char* file)
+{
+    outcomeMissingFrom.erase(file);
+    // One of the two that failed while the run was closed is tried again along with the other, so that a
+    // disk that was full for a moment neither loses the outcome nor leaves the journal to close a run that is
+    // played later.
+    if (outcomeMissingFrom.contains(SaveFilePath::STATS))
+        SaveStats();
+    else if (outcomeMissingFrom.contains(SaveFilePath::CURRENT_GAME))
+        SaveCurrentGame();
+    EmptyJournalOnceWritten();
+}
+
+void Save::EmptyJournalOnceWritten()
+{
+    if (journalFull && outcomeMissingFrom.empty() && DataService->SaveData(SaveFilePath::FINISHED_RUN, StatsData()))
+        journalFull = false;
+}
+
+void Save::FinishClosingRun(const std::set<std::string>& waitedBefore)
 {
     if (!DataService->Exists(SaveFilePath::FINISHED_RUN))
         return;
@@ -208,20 +241,36 @@ void Save::FinishClosingRun()
         // The service has logged it and kept the file aside: the records stay as they are.
         return;
     }
-    if (FinishedRuns(outcome) == 0)
+    if (!StatsArePossible(outcome)) {
+        Log::Error("The statistics of the run that was ending hold values that are out of range.");
+        DataService->KeepAside(SaveFilePath::FINISHED_RUN);
         return;
-    // Statistics that have counted more runs since come from elsewhere, such as the cloud.
-    if (FinishedRuns(outcome) >= FinishedRuns(statsData)) {
-        Log::Warning("The game was closed while a run ended: that run is closed now.");
-        statsData = outcome;
-        // These statistics are newer than any cloud copy of them.
-        damagedRecords.erase(SaveFilePath::STATS);
-        SaveCloudWait();
-        currentGameData.exist = false;
-        SaveCurrentGame();
-        SaveStats();
     }
-    DataService->SaveData(SaveFilePath::FINISHED_RUN, StatsData());
+    const std::int64_t ended = FinishedRuns(outcome);
+    const std::int64_t counted = FinishedRuns(statsData);
+    if (ended == 0)
+        return;
+    journalFull = true;
+    // Statistics that have counted more runs since come from elsewhere, such as the cloud.
+    if (ended < counted) {
+        EmptyJournalOnceWritten();
+        return;
+    }
+    Log::Warning("A run was still ending when the game last stopped, or a write failed: that run is closed now.");
+    outcomeMissingFrom = {SaveFilePath::CURRENT_GAME};
+    // Statistics that have counted the run already were written after the outcome, and may hold more.
+    if (ended > counted) {
+        statsData = outcome;
+        outcomeMissingFrom.insert(SaveFilePath::STATS);
+        // These statistics are newer than any cloud copy of them, unless they were waiting for the cloud when
+        // the run was played: then they grew from defaults, and the cloud still holds the real ones.
+        if (!waitedBefore.contains(SaveFilePath::STATS) && damagedRecords.erase(SaveFilePath::STATS))
+            SaveCloudWait();
+    }
+    currentGameData.exist = false;
+    SaveCurrentGame();
+    if (outcomeMissingFrom.contains(SaveFilePath::STATS))
+        SaveStats();
 }
 
 void Save::Reset()

@@ -53,8 +53,8 @@ public:
     /// Keeps `damagedRecords` for the next start.
     bool SaveCloudWait();
 
-    /// Ends the run and saves the statistics that it leaves. Closing the game at any moment in between
-    /// neither loses that outcome nor leaves the run to be continued and counted again.
+    /// Ends the run and saves the statistics that it leaves. Neither closing the game at any moment in between
+    /// nor a write that fails loses that outcome or leaves the run to be continued and counted again.
     void SaveRunOutcome();
 
     /// Starts every record but the settings afresh.
@@ -68,8 +68,17 @@ public:
     void SetAchievementByKey(std::string_view achievementKey, bool value);
 
 private:
-    void LoadCloudWait();
-    void FinishClosingRun();
+    /// Returns the records that were already waiting at an earlier start.
+    std::set<std::string> LoadCloudWait();
+    void FinishClosingRun(const std::set<std::string>& waitedBefore);
+    /// Marks a record as written since the run's outcome went into the journal.
+    void Written(const char* file);
+    void EmptyJournalOnceWritten();
+
+    /// The files that the outcome of the run last closed has not reached yet. The journal is emptied once none is
+    /// left, and until then the next start finishes closing the run from it.
+    std::set<std::string> outcomeMissingFrom;
+    bool journalFull = false;
 };
 
 } // namespace qv

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/async/Task.h"
+#include "engine/ports/OnlineServices.h"
 #include "game/core/save/Save.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace qv {
 
@@ -34,6 +37,8 @@ public:
     Task CloudLoad();
     /// Takes from the cloud the records that this machine could not load, when the cloud has them.
     Task CloudLoadDamagedRecords();
+    /// Loads the copy when it is newer, and otherwise the records that this machine could not load.
+    Task SyncFromCloud();
 
 private:
     void Start() override;
@@ -41,12 +46,16 @@ private:
     void OnFocusChanged(bool focused) override;
     void RestartPlayClock();
     void LoadRecordsFromCloud(const std::function<bool(const char* file)>& wanted);
+    /// None when the copy cannot be read.
+    std::optional<Account::Values> ReadCloud(const std::vector<std::string>& keys) const;
 
     double timePlayedAtStart = 0;
     double timeAtLoad = 0;
     /// Set once the cloud copy has been read. Pushing before that could overwrite progress that this
     /// machine never saw.
     bool cloudRead = false;
+    /// The date of a copy found newer than this machine, until it is loaded.
+    std::int64_t newerCopyDate = 0;
 };
 
 } // namespace qv

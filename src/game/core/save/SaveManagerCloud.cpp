@@ -4,7 +4,14 @@
 #include "game/core/save/RecordJson.h"
 #include "game/core/save/SaveFilePath.h"
 #include "game/core/save/SaveManager.h"
+#include "game/core/save/SavedRun.h"
+#include "game/core/save/SavedStats.h"
 #include "game/services/Online.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace qv {
 namespace {
@@ -30,11 +37,27 @@ Task SaveManager::TryCloudSave()
         co_return;
     Log::Info("[CloudSave] The player is signed in.");
     if (!cloudRead) {
-        // The copy may hold progress from another machine that this one has never seen.
-        Log::Warning("[CloudSave] The cloud copy could not be read at start, so nothing is pushed.");
-        co_return;
+        // The copy may hold progress from another machine that this one has never seen, so it is read first,
+        // as at start: the folder may have come back since.
+        co_await SyncFromCloud();
+        if (!cloudRead) {
+            Log::Warning("[CloudSave] The cloud copy could not be read, so nothing is pushed.");
+            co_return;
+        }
+        MendImpossibleStats(*save);
+        DiscardUnplayableRun(*save);
     }
     co_await CloudSave();
+}
+
+Task SaveManager::SyncFromCloud()
+{
+    const bool newer = co_await ShouldCloudLoad();
+    Log::Info(fmt::format("[CloudSave] shouldCloudLoad {}", newer ? "True" : "False"));
+    if (newer)
+        co_await CloudLoad();
+    else
+        co_await CloudLoadDamagedRecords();
 }
 
 Task SaveManager::CloudSave()
@@ -58,21 +81,18 @@ Task SaveManager::CloudSave()
 
 TaskOf<bool> SaveManager::ShouldCloudLoad()
 {
-    Account::Values values;
-    try {
-        values = Online().account.LoadValues({DATE_KEY});
-    } catch (const std::exception& error) {
-        Log::Exception(error);
+    const std::optional<Account::Values> values = ReadCloud({DATE_KEY});
+    if (!values)
         co_return false;
-    }
     std::int64_t pushed = 0;
     try {
-        pushed = values.empty() ? 0 : Utils::ParseInteger(values.at(DATE_KEY));
+        pushed = values->empty() ? 0 : Utils::ParseInteger(values->at(DATE_KEY));
     } catch (const std::exception& error) {
         // A date that cannot be read makes no copy newer; the next push mends it.
         Log::Exception(error);
     }
     const bool newer = pushed >= 1 && save->timeData.pushDateUnixMilli < pushed;
+    newerCopyDate = newer ? pushed : 0;
     // A newer copy counts as read only once it has been loaded.
     cloudRead = !newer;
     co_return newer;
@@ -91,6 +111,25 @@ Task SaveManager::CloudLoadDamagedRecords()
     co_return;
 }
 
+std::optional<Account::Values> SaveManager::ReadCloud(const std::vector<std::string>& keys) const
+{
+    try {
+        return Online().account.LoadValues(keys);
+    } catch (const Account::Unreachable& away) {
+        // A copy that this machine has never pushed nor loaded may simply not have been made yet: the first
+        // push makes it. Otherwise it is away, and holds what was pushed to it all the same. Without its time
+        // record, this machine cannot tell, and waits.
+        const bool usedBefore =
+            save->timeData.pushDateUnixMilli > 0 || save->damagedRecords.contains(SaveFilePath::TIME);
+        if (!usedBefore)
+            return Account::Values();
+        Log::Exception(away);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+    return std::nullopt;
+}
+
 void SaveManager::LoadRecordsFromCloud(const std::function<bool(const char* file)>& wanted)
 {
     std::vector<std::string> keys;
@@ -99,24 +138,20 @@ void SaveManager::LoadRecordsFromCloud(const std::function<bool(const char* file
             keys.emplace_back(key);
     });
 
-    Account::Values values;
-    try {
-        values = Online().account.LoadValues(keys);
-    } catch (const std::exception& error) {
-        Log::Exception(error);
+    const std::optional<Account::Values> values = ReadCloud(keys);
+    if (!values)
         return;
-    }
     cloudRead = true;
 
-    // Everything is converted before anything is replaced, so a bad value changes no record.
+    // Every value is converted before any record is replaced, so that a failure leaves nothing half done.
     std::vector<std::function<void()>> replacements;
     std::vector<const char*> unusable;
     ForEachCloudRecord(*save, [&]<class Record>(const char* key, const char* file, Record& record) {
         if (!wanted(file))
             return;
-        if (values.contains(key)) {
+        if (values->contains(key)) {
             try {
-                replacements.push_back([&record, loaded = FromJson<Record>(values.at(key))] { record = loaded; });
+                replacements.push_back([&record, loaded = FromJson<Record>(values->at(key))] { record = loaded; });
             } catch (const std::exception& error) {
                 Log::Exception(error);
                 unusable.push_back(file);
@@ -126,17 +161,20 @@ void SaveManager::LoadRecordsFromCloud(const std::function<bool(const char* file
         // What the cloud lacks, it cannot lose either: the defaults may be pushed from now on.
         replacements.push_back([this, file] { save->damagedRecords.erase(file); });
     });
-    if (!unusable.empty()) {
-        // A cloud value that cannot be used holds nothing to keep: the next push replaces it.
-        for (const char* file : unusable)
-            save->damagedRecords.erase(file);
-        save->SaveCloudWait();
-        return;
-    }
+    // A cloud value that cannot be used holds nothing to keep: this machine's record stays, and the next push
+    // replaces the value with it. The copy's other records are taken all the same.
+    for (const char* file : unusable)
+        save->damagedRecords.erase(file);
     for (const auto& replace : replacements)
         replace();
-    if (wanted(SaveFilePath::TIME) && values.contains("time"))
+    const auto isTime = [](std::string_view file) { return file == SaveFilePath::TIME; };
+    if (std::ranges::any_of(unusable, isTime))
+        // The copy is taken in as of its own date all the same, so that it is not loaded again over what is
+        // played before the next push.
+        save->timeData.pushDateUnixMilli = std::max(save->timeData.pushDateUnixMilli, newerCopyDate);
+    else if (wanted(SaveFilePath::TIME) && values->contains("time"))
         timePlayedAtStart = save->timeData.timePlayed;
+    newerCopyDate = 0;
     save->SaveCloudWait();
     save->SaveAllData();
     Log::Info("[CloudSave] CloudLoaded");

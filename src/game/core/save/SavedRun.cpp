@@ -1,12 +1,16 @@
 #include "game/core/save/SavedRun.h"
 
 #include "engine/core/Lists.h"
+#include "engine/core/Log.h"
 #include "game/abilities/PassiveItems.h"
 #include "game/abilities/Powers.h"
 #include "game/combat/enemies/Enemies.h"
 #include "game/core/Constants.h"
+#include "game/core/save/Save.h"
 #include "game/dungeon/DungeonManager.h"
 #include "game/dungeon/MysteryOutcomes.h"
+
+#include <fmt/core.h>
 
 namespace qv {
 namespace {
@@ -142,6 +146,16 @@ std::optional<std::string> FindFlawInSavedRun(const CurrentGameData& run)
         if (!sound)
             return flaw;
     return std::nullopt;
+}
+
+void DiscardUnplayableRun(Save& save)
+{
+    if (!save.currentGameData.exist)
+        return;
+    if (const auto flaw = FindFlawInSavedRun(save.currentGameData)) {
+        Log::Error(fmt::format("The saved run cannot be continued: {}", *flaw));
+        save.DiscardCurrentGame();
+    }
 }
 
 } // namespace qv

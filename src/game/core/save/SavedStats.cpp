@@ -14,17 +14,27 @@ namespace {
 /// Leaves room to go on counting.
 constexpr int LARGEST_COUNT = 1'000'000'000;
 
-} // namespace
-
-void MendImpossibleStats(Save& save)
+StatsData InRange(StatsData stats)
 {
-    StatsData stats = save.statsData;
     for (int* count : {&stats.maxRoomReached, &stats.nbDeath, &stats.nbWin, &stats.nbEnemiesKilled, &stats.nbBossKilled,
                        &stats.heroXP, &stats.skillPoints})
         *count = std::clamp(*count, 0, LARGEST_COUNT);
     stats.bestTimeForWin = std::clamp<float>(stats.bestTimeForWin, 0, LARGEST_COUNT);
     if (stats.heroLevel < 0 || stats.heroLevel > XPSystem::MAX_LEVEL)
         stats.heroLevel = XPSystem::GetLevelByXP(stats.heroXP);
+    return stats;
+}
+
+} // namespace
+
+bool StatsArePossible(const StatsData& stats)
+{
+    return InRange(stats) == stats;
+}
+
+void MendImpossibleStats(Save& save)
+{
+    const StatsData stats = InRange(save.statsData);
     if (stats == save.statsData)
         return;
 
