@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qv {
 
@@ -13,13 +14,15 @@ namespace qv {
 /// its backdrop allows. Between the two heights the drop follows the container, so a slide stays one straight
 /// motion. It is placed before the frame's tweens move the container, which puts it at most one frame's step
 /// behind during a slide. It follows the screen when the window changes shape.
+/// The container is its only child.
 class RoomStand : public Component {
 private:
     void Update() override
     {
-        const Object* rooms = Owner().FindOrNone("roomContainer");
-        if (!rooms)
+        const std::vector<Object*> held = Owner().Children();
+        if (held.empty())
             return;
+        const Object* rooms = held.front();
         constexpr float CHILL = Constants::ROOM_POS_CHILL;
         constexpr float COMBAT = Constants::ROOM_POS_COMBAT;
         const float height = CanvasSize().y;
