@@ -162,7 +162,8 @@ TEST_F(BannerTest, ItLeavesTheEnemiesAndThePopupsTitlesAndButtonsClearOnEverySha
             for (const EnemyController* enemy : enemies)
                 EXPECT_FALSE(Banner().Intersects(OnScreen(*enemy->gfx))) << enemy->Owner().name;
             EXPECT_FALSE(Banner().Intersects(Game().gridController->gridInputZone->WorldRect()));
-            EXPECT_LT(Picture().max.x, Scene::Current().ScreenRect().max.x - 100) << "the banner reaches the edge of the screen";
+            EXPECT_LT(Picture().max.x, Scene::Current().ScreenRect().max.x - 100)
+                << "the banner reaches the edge of the screen";
             game->Wait(4s);
         }
 

@@ -4,7 +4,7 @@
 #include "game/combat/enemies/EnemyController.h"
 #include "game/ui/common/DamagePopUpController.h"
 #include "platform/Installation.h"
-#include "platform/text/TextLayout.h"
+#include "support/DrawnText.h"
 #include "support/GameTest.h"
 
 namespace qv {
@@ -26,17 +26,7 @@ protected:
         Enter(run);
     }
 
-    /// On the screen, from the start of the first letter of each row to the end of its last, as drawn now.
-    Rect TextExtent(const Text& label)
-    {
-        const TextLayout layout = TextLayout::Of(label.GetText(), label.Owner().LocalRect(), label.style, fonts);
-        const float em = label.style.fontSize * layout.scale;
-        std::vector<Vec2> points;
-        for (const auto& [character, pen] : layout.glyphs)
-            points.insert(points.end(),
-                          {pen + Vec2(0, -0.2f * em), pen + Vec2(fonts.Advance(character) * em, 0.75f * em)});
-        return label.Owner().WorldTransform().BoundsOf(Rect::Around(points));
-    }
+    Rect TextExtent(const Text& label) { return DrawnExtent(label, fonts); }
 
     std::vector<DamagePopUpController*> ShownTexts()
     {

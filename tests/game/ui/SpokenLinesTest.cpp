@@ -6,7 +6,7 @@
 #include "game/dungeon/RoomTypes.h"
 #include "game/ui/common/DamagePopUpController.h"
 #include "platform/Installation.h"
-#include "platform/text/TextLayout.h"
+#include "support/DrawnText.h"
 #include "support/GameTest.h"
 
 namespace qv {
@@ -43,17 +43,7 @@ protected:
         return hands;
     }
 
-    /// On the screen, from the start of the first letter of the line's widest row to the end of its last.
-    Rect TextExtent(const Text& label)
-    {
-        const TextLayout layout = TextLayout::Of(label.GetText(), label.Owner().LocalRect(), label.style, fonts);
-        const float em = label.style.fontSize * layout.scale;
-        std::vector<Vec2> points;
-        for (const auto& [character, pen] : layout.glyphs)
-            points.insert(points.end(),
-                          {pen + Vec2(0, -0.2f * em), pen + Vec2(fonts.Advance(character) * em, 0.75f * em)});
-        return label.Owner().WorldTransform().BoundsOf(Rect::Around(points));
-    }
+    Rect TextExtent(const Text& label) { return DrawnExtent(label, fonts); }
 
     Fonts fonts{Installation::AssetFolder()};
 };
