@@ -47,6 +47,7 @@ Image& AddShade(Object& layer)
 {
     // Lighter than that of a pop-up that stops the game: the room behind a dialog is still part of the talk.
     Image& shade = AddFill(layer, "shade", Palette::INK.WithAlpha(0.55f));
+    shade.Owner().reachesScreenSides = true;
     shade.Owner().alpha = 0;
     return shade;
 }

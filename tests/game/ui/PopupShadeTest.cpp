@@ -14,11 +14,12 @@ namespace {
 /// Pop-ups stand out from the scene behind them, and the scene still takes the taps that it took without them.
 class PopupShadeTest : public GameTest {
 protected:
-    /// Whether a plain dark fill over the whole screen is drawn below the panel.
+    /// Whether a plain dark fill over the whole screen, past the canvas's sides on a wide one, is drawn below
+    /// the panel.
     bool ShadedBehind(const Object& panel)
     {
         const DrawList& list = game->GetEngine().Draw();
-        const Rect screen{Vec2(0), list.canvasSize};
+        const Rect screen = Scene::Current().ScreenRect();
         const Rect own = panel.WorldRect();
         const auto same = [](const Rect& a, const Rect& b) {
             return glm::distance(a.min, b.min) < 1 && glm::distance(a.max, b.max) < 1;
