@@ -45,6 +45,18 @@ protected:
 
     Rect TextExtent(const Text& label) { return DrawnExtent(label, fonts); }
 
+    /// Speaks the line, and expects its words to lie on its plate. Gives the plate and the words, on the screen.
+    std::pair<Rect, Rect> SayAndExpectItOnItsPlate(const std::string& text)
+    {
+        DamagePopUpController::Show(Game(), text, {0, 1}, WHITE, 50, false);
+        const Rect plate = Line().speechPlate->Owner().WorldRect();
+        const Rect words = TextExtent(*Line().popUpUIText);
+        EXPECT_TRUE(plate.Contains(words.min) && plate.Contains(words.max))
+            << text << ": words " << words.min.x << ".." << words.max.x << ", plate " << plate.min.x << ".."
+            << plate.max.x;
+        return {plate, words};
+    }
+
     Fonts fonts{Installation::AssetFolder()};
 };
 
@@ -78,12 +90,7 @@ TEST_F(SpokenLinesTest, EveryLineInEveryLanguageFitsOnItsPlate)
         Locale::SetLocale(language);
         for (const char* key : SPOKEN) {
             const std::string text = Locale::GetString(key);
-            DamagePopUpController::Show(Game(), text, {0, 1}, WHITE, 50, false);
-            const Rect plate = Line().speechPlate->Owner().WorldRect();
-            const Rect words = TextExtent(*Line().popUpUIText);
-            EXPECT_TRUE(plate.Contains(words.min) && plate.Contains(words.max))
-                << text << ": words " << words.min.x << ".." << words.max.x << ", plate " << plate.min.x << ".."
-                << plate.max.x;
+            SayAndExpectItOnItsPlate(text);
         }
         game->Wait(2s);
     }
@@ -100,12 +107,7 @@ TEST_F(SpokenLinesTest, APlateTakesInWhateverALineHolds)
                            "Ça va? Ñandú. Łódź. Шщ ЖЮ.",
                            "Ein<br>Zwei<br>Drei"};
     for (const char* text : lines) {
-        DamagePopUpController::Show(Game(), text, {0, 1}, WHITE, 50, false);
-        const Rect plate = Line().speechPlate->Owner().WorldRect();
-        const Rect words = TextExtent(*Line().popUpUIText);
-        EXPECT_TRUE(plate.Contains(words.min) && plate.Contains(words.max))
-            << text << ": words " << words.min.x << ".." << words.max.x << ", plate " << plate.min.x << ".."
-            << plate.max.x;
+        const auto [plate, words] = SayAndExpectItOnItsPlate(text);
         // Nor is it much larger than the words, which it frames.
         EXPECT_LT(plate.Size().x - words.Size().x, 1.5f * 50) << text;
         // The line stands on the point that it was given, and its plate takes it in from there upwards.
