@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <utility>
+
 namespace qv {
 namespace {
 
@@ -20,22 +22,31 @@ bool IsFinished(const std::shared_future<void>& job)
 
 } // namespace
 
-void BackgroundJobs::Add(std::function<void()> job)
+void BackgroundJobs::Add(std::string name, std::function<void()> job)
 {
-    auto last = jobs.empty() ? std::shared_future<void>() : jobs.back();
-    jobs.push_back(std::async(std::launch::async, RunAfter, std::move(last), std::move(job)));
+    auto last = jobs.empty() ? std::shared_future<void>() : jobs.back().result;
+    jobs.push_back({std::move(name), std::async(std::launch::async, RunAfter, std::move(last), std::move(job))});
 }
 
 int BackgroundJobs::WaitUntilLeft(int most)
 {
-    for (; !jobs.empty() && (std::ssize(jobs) > most || IsFinished(jobs.front())); jobs.pop_front()) {
+    for (; !jobs.empty() && (std::ssize(jobs) > most || IsFinished(jobs.front().result)); jobs.pop_front()) {
+        bool succeeded = true;
         try {
-            jobs.front().get();
+            jobs.front().result.get();
         } catch (const std::exception& failure) {
             Log::Exception(failure);
+            succeeded = false;
         }
+        ended.push_back({std::move(jobs.front().name), succeeded});
     }
     return static_cast<int>(jobs.size());
+}
+
+std::vector<BackgroundJobs::Ended> BackgroundJobs::TakeEnded()
+{
+    WaitUntilLeft(static_cast<int>(jobs.size()));
+    return std::exchange(ended, {});
 }
 
 } // namespace qv

@@ -119,7 +119,7 @@ std::string DiskStorage::Read(std::string_view name) const
     return File(PathOf(name), O_RDONLY).ReadAll();
 }
 
-void DiskStorage::Write(std::string_view name, std::string_view text, Flush flush)
+Storage::Commit DiskStorage::Write(std::string_view name, std::string_view text, Flush flush)
 {
     const bool flushes = flush == Flush::yes && flushing != Flushing::never;
     const std::filesystem::path path = std::filesystem::absolute(PathOf(name));
@@ -128,10 +128,22 @@ void DiskStorage::Write(std::string_view name, std::string_view text, Flush flus
     draftNumber = commits.WaitUntilLeft(MOST_DRAFTS - 1) == 0 ? 0 : (draftNumber + 1) % MOST_DRAFTS;
     auto draft = std::make_shared<const Draft>(path, draftNumber);
     draft->Write(text);
-    if (flushing == Flushing::inBackground)
-        commits.Add([draft = std::move(draft), flushes] { draft->Commit(flushes); });
-    else
+    if (flushing != Flushing::inBackground) {
         draft->Commit(flushes);
+        return Commit::done;
+    }
+    commits.Add(std::string(name), [draft = std::move(draft), flushes] { draft->Commit(flushes); });
+    return Commit::later;
+}
+
+std::vector<Storage::Landing> DiskStorage::TakeLandings(bool waitForAll)
+{
+    if (waitForAll)
+        commits.WaitUntilLeft(0);
+    std::vector<Landing> landings;
+    for (BackgroundJobs::Ended& commit : commits.TakeEnded())
+        landings.push_back({std::move(commit.name), commit.succeeded});
+    return landings;
 }
 
 std::string DiskStorage::MoveAside(std::string_view name)

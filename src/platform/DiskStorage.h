@@ -13,7 +13,8 @@ public:
     enum class Flushing {
         asAsked,
         /// As asked, but `Write` returns once the text is in its temporary file, so that no frame waits for
-        /// the disk. A full disk still throws; a failure to flush or rename is logged instead.
+        /// the disk. A full disk still throws; a failure to flush or rename is logged, and told by
+        /// `TakeLandings`.
         inBackground,
         /// Tests save often and fear no power cut.
         never,
@@ -24,7 +25,8 @@ public:
     std::string PathOf(std::string_view name) const override;
     bool Exists(std::string_view name) const override;
     std::string Read(std::string_view name) const override;
-    void Write(std::string_view name, std::string_view text, Flush flush) override;
+    Commit Write(std::string_view name, std::string_view text, Flush flush) override;
+    std::vector<Landing> TakeLandings(bool waitForAll) override;
     std::string MoveAside(std::string_view name) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -9,6 +10,13 @@ namespace qv {
 class Storage {
 public:
     enum class Flush { no, yes };
+    /// Whether a write's text is in place when `Write` returns, or gets there later.
+    enum class Commit { done, later };
+    /// How a write that committed later ended.
+    struct Landing {
+        std::string name;
+        bool landed;
+    };
 
     virtual ~Storage() = default;
 
@@ -17,8 +25,12 @@ public:
     virtual bool Exists(std::string_view name) const = 0;
     virtual std::string Read(std::string_view name) const = 0;
     /// Replaces the file as a whole: whatever happens meanwhile, it holds the old text or the new.
-    /// With `Flush::yes` that also holds through a power cut.
-    virtual void Write(std::string_view name, std::string_view text, Flush flush) = 0;
+    /// With `Flush::yes` that also holds through a power cut. A write that commits later has not landed yet:
+    /// `TakeLandings` tells how it ends.
+    virtual Commit Write(std::string_view name, std::string_view text, Flush flush) = 0;
+    /// The writes that committed later and have ended since the last call, in the order they were made. With
+    /// `waitForAll`, it first waits until every write made so far has ended.
+    virtual std::vector<Landing> TakeLandings(bool waitForAll) = 0;
     /// Renames the file to "<name>.damaged-<n>", overwriting no earlier one, and returns that name.
     virtual std::string MoveAside(std::string_view name) = 0;
 };

@@ -149,11 +149,11 @@ public:
     {
     }
 
-    void Write(std::string_view name, std::string_view text, Flush flush) override
+    Commit Write(std::string_view name, std::string_view text, Flush flush) override
     {
         if (left-- <= 0)
             throw std::runtime_error("the game is gone");
-        DiskStorage::Write(name, text, flush);
+        return DiskStorage::Write(name, text, flush);
     }
 
 private:
@@ -220,7 +220,7 @@ TEST_F(SaveTest, ARunThatWasEndingIsClosedOnceItsStatisticsAndItsRecordCanBothBe
         Boot();
         EXPECT_FALSE(OffersTheRun());
         Close();
-        EXPECT_EQ(ReadFile("finished-run.json"), journal);
+        EXPECT_EQ(FromJson<FinishedRunData>(ReadFile("finished-run.json")).Outcome(), FromJson<StatsData>(journal));
 
         mend();
         for (int start = 0; start < 2; ++start) {
@@ -229,7 +229,7 @@ TEST_F(SaveTest, ARunThatWasEndingIsClosedOnceItsStatisticsAndItsRecordCanBothBe
             EXPECT_EQ(Saved().statsData.heroXP, 140);
             EXPECT_FALSE(OffersTheRun());
         }
-        EXPECT_EQ(ReadFile("finished-run.json"), ToJson(StatsData()));
+        EXPECT_EQ(ReadFile("finished-run.json"), ToJson(FinishedRunData()));
     }
 }
 

@@ -269,7 +269,7 @@ TEST_F(CloudTest, DamagedSettingsStayOnThisMachineAndLoadNothingFromTheCloud)
     EXPECT_FALSE(Logged("CloudLoaded"));
 }
 
-TEST_F(CloudTest, AMachineThatCouldNotReadTheCloudAtStartReadsItBeforeItPushes)
+TEST_F(CloudTest, AfterStartTheCopyIsReadOnlyToDecideWhetherToPush)
 {
     PrepareProgress(7);
     ContinueOnDay(1);
@@ -281,26 +281,46 @@ TEST_F(CloudTest, AMachineThatCouldNotReadTheCloudAtStartReadsItBeforeItPushes)
     Boot();
     EXPECT_FALSE(Logged("CloudLoaded"));
 
-    // Meanwhile another machine pushes newer progress.
+    // Meanwhile another machine pushes newer progress, with a run of its own.
     fs::remove(cloud);
     fs::rename(folder.Path() / "away", cloud);
     Json copy = Json::parse(ReadFile(CLOUD_SAVE));
     copy["pushDateUnixMilli"] = copy["pushDateUnixMilli"].get<std::int64_t>() + 86'400'000;
     copy["stats"]["heroLevel"] = 9;
+    copy["currentGame"]["gold"] = 999;
     WriteFile(CLOUD_SAVE, copy.dump());
 
-    // The next push finds the folder back: the newer progress is loaded first, as at start, and then pushed.
+    // The run on this machine goes on as it was, and the newer copy is neither loaded nor pushed over.
     game->GetShell().unixMilliseconds += 3 * 86'400'000.0;
     game->Tap("continueButton");
     WaitForRoom();
-    EXPECT_TRUE(Logged("CloudLoaded"));
-    EXPECT_TRUE(Logged("Cloud saved"));
-    EXPECT_EQ(Saved().statsData.heroLevel, 9);
-    EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 9);
-    EXPECT_GT(Json::parse(ReadFile(CLOUD_SAVE))["pushDateUnixMilli"], copy["pushDateUnixMilli"]);
+    EXPECT_TRUE(Logged("The cloud copy is newer"));
+    EXPECT_FALSE(Logged("CloudLoaded"));
+    EXPECT_FALSE(Logged("Cloud saved"));
+    EXPECT_EQ(Saved().statsData.heroLevel, 8);
+    EXPECT_NE(Hero().gold, 999);
+    EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE)), copy);
 
+    // The next start loads it.
     Boot();
     EXPECT_EQ(Saved().statsData.heroLevel, 9);
+    EXPECT_EQ(Saved().currentGameData.gold, 999);
+}
+
+TEST_F(CloudTest, ACopyThatIsBackAsItWasIsPushedOver)
+{
+    PrepareProgress(7);
+    ContinueOnDay(1);
+    Close();
+    fs::rename(cloud, folder.Path() / "away");
+    PrepareProgress(8);
+    Boot();
+    fs::rename(folder.Path() / "away", cloud);
+    log.clear();
+    game->Tap("continueButton");
+    WaitForRoom();
+    EXPECT_TRUE(Logged("Cloud saved"));
+    EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 8);
 }
 
 TEST_F(CloudTest, AMissingFolderIsMadeByTheFirstPush)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/ports/Storage.h"
 #include "game/core/save/RecordJson.h"
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace qv {
 
@@ -11,16 +13,31 @@ struct FileNotFound : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// How far a write has got when it returns.
+enum class Stored { failed, landed, underWay };
+
 /// Reads and writes whole records.
 class IDataService {
 public:
+    using Landing = Storage::Landing;
+
     virtual ~IDataService() = default;
 
-    /// False, with a line in the log, when the record could not be written.
+    /// False, with a line in the log, when the record could not be written. True also while it is still on
+    /// its way to the disk, which `Store` and `TakeLandings` tell apart.
     template <class Record> bool SaveData(const std::string& RelativePath, const Record& Data)
+    {
+        return Store(RelativePath, Data) != Stored::failed;
+    }
+
+    template <class Record> Stored Store(const std::string& RelativePath, const Record& Data)
     {
         return SaveText(RelativePath, ToJson(Data));
     }
+
+    /// The writes that were under way and have ended since the last call, in the order they were made, those of
+    /// other files in the same folder included. With `waitForAll`, it waits for all of them first.
+    virtual std::vector<Landing> TakeLandings(bool waitForAll) = 0;
 
     /// Throws `FileNotFound`, or the error of reading or converting; both are logged.
     template <class Record> Record LoadData(const std::string& RelativePath)
@@ -35,7 +52,7 @@ public:
     virtual bool Exists(const std::string& RelativePath) const = 0;
 
 private:
-    virtual bool SaveText(const std::string& RelativePath, std::string_view text) = 0;
+    virtual Stored SaveText(const std::string& RelativePath, std::string_view text) = 0;
     virtual void LoadText(const std::string& RelativePath, const std::function<void(std::string_view)>& convert) = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/ports/Storage.h"
-#include "game/core/save/SaveFilePath.h"
 
 #include <fmt/core.h>
 
@@ -10,19 +9,25 @@
 
 namespace qv {
 
-bool JsonDataService::SaveText(const std::string& RelativePath, std::string_view text)
+Stored JsonDataService::SaveText(const std::string& RelativePath, std::string_view text)
 {
     try {
         if (untouchable.contains(RelativePath))
             throw std::runtime_error("the file could not be loaded and is left as it is");
-        // The time record is written every second; waiting for the disk that often would be felt.
-        storage.Write(RelativePath, text,
-                      RelativePath == SaveFilePath::TIME ? Storage::Flush::no : Storage::Flush::yes);
-        return true;
+        // Every record is flushed, the time record too: the push date in it decides which of this machine and
+        // the cloud copy is newer, so an older one coming back after a power cut would load the copy over
+        // newer progress.
+        const Storage::Commit commit = storage.Write(RelativePath, text, Storage::Flush::yes);
+        return commit == Storage::Commit::done ? Stored::landed : Stored::underWay;
     } catch (const std::exception& error) {
         Log::Error(fmt::format("Unable to save data due to: {} at SaveData({})", error.what(), RelativePath));
-        return false;
+        return Stored::failed;
     }
+}
+
+std::vector<IDataService::Landing> JsonDataService::TakeLandings(bool waitForAll)
+{
+    return storage.TakeLandings(waitForAll);
 }
 
 void JsonDataService::LoadText(const std::string& RelativePath, const std::function<void(std::string_view)>& convert)

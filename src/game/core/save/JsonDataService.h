@@ -16,9 +16,10 @@ public:
 
     void KeepAside(const std::string& RelativePath) override;
     bool Exists(const std::string& RelativePath) const override;
+    std::vector<Landing> TakeLandings(bool waitForAll) override;
 
 private:
-    bool SaveText(const std::string& RelativePath, std::string_view text) override;
+    Stored SaveText(const std::string& RelativePath, std::string_view text) override;
     void LoadText(const std::string& RelativePath, const std::function<void(std::string_view)>& convert) override;
 
     Storage& storage;

@@ -117,5 +117,6 @@ QV_INSTANTIATE(SkillsData);
 QV_INSTANTIATE(TimeData);
 QV_INSTANTIATE(AchievementsData);
 QV_INSTANTIATE(CloudWaitData);
+QV_INSTANTIATE(FinishedRunData);
 
 } // namespace qv

@@ -2,6 +2,24 @@
 
 namespace qv {
 
+#define QV_COPY_FIELD(Type, name) to.name = from.name;
+
+FinishedRunData::FinishedRunData(const StatsData& outcome, std::vector<std::string> files)
+    : notWrittenTo(std::move(files))
+{
+    const StatsData& from = outcome;
+    FinishedRunData& to = *this;
+    QV_STATS_FIELDS(QV_COPY_FIELD)
+}
+
+StatsData FinishedRunData::Outcome() const
+{
+    const FinishedRunData& from = *this;
+    StatsData to;
+    QV_STATS_FIELDS(QV_COPY_FIELD)
+    return to;
+}
+
 void CurrentGameData::ForgetWares()
 {
     marketPrice = powersSellerPrice = -1;

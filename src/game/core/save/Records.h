@@ -36,6 +36,19 @@ struct StatsData {
     QV_RECORD(StatsData, QV_STATS_FIELDS)
 };
 
+#define QV_FINISHED_RUN_FIELDS(FIELD)                                                                                  \
+    QV_STATS_FIELDS(FIELD) FIELD(std::optional<std::vector<std::string>>, notWrittenTo)
+
+/// The journal of a run that is being closed: the statistics as the run leaves them, then the files that do not
+/// hold its outcome yet. A journal from before that list was kept has none, and then neither file may hold it.
+struct FinishedRunData {
+    QV_RECORD(FinishedRunData, QV_FINISHED_RUN_FIELDS)
+
+    FinishedRunData() = default;
+    FinishedRunData(const StatsData& outcome, std::vector<std::string> files);
+    StatsData Outcome() const;
+};
+
 #define QV_SETTINGS_FIELDS(FIELD)                                                                                      \
     FIELD(bool, musicsOFF)                                                                                             \
     FIELD(bool, soundEffectsOFF)                                                                                       \

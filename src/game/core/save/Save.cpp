@@ -1,6 +1,7 @@
 #include "game/core/save/Save.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Scoped.h"
 #include "game/core/Constants.h"
 #include "game/core/save/JsonDataService.h"
 #include "game/core/save/SaveFilePath.h"
@@ -30,19 +31,21 @@ CurrentGameData DefaultCurrentGame()
 }
 
 /// A record that is damaged stays marked in `damaged` until the cloud copy has been read, even once this
-/// machine has saved it again.
+/// machine has saved it again. True when the record fell back to its defaults, which are then to be written:
+/// the service has logged the failure and made sure that this write destroys nothing.
 template <class Record>
-Record LoadOr(IDataService& service, const char* path, const Record& defaults, std::set<std::string>& damaged)
+bool LoadOr(IDataService& service, const char* path, const Record& defaults, std::set<std::string>& damaged,
+            Record& record)
 {
     try {
-        return service.LoadData<Record>(path);
+        record = service.LoadData<Record>(path);
+        return false;
     } catch (const FileNotFound&) {
     } catch (const std::exception&) {
         damaged.insert(path);
     }
-    // The service has logged the failure and made sure that this write destroys nothing.
-    service.SaveData(path, defaults);
-    return defaults;
+    record = defaults;
+    return true;
 }
 
 /// The field of that name in a record whose fields are all of one type, or none.
@@ -71,7 +74,16 @@ Save::Save(Storage& dataFolder) : DataService(std::make_unique<JsonDataService>(
     LoadAllData();
 }
 
-Save::~Save() = default;
+Save::~Save()
+{
+    try {
+        TakeLandings(true);
+        WriteAgainWhatFailed();
+        TakeLandings(true);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+}
 
 void Save::LoadAllData()
 {
@@ -87,39 +99,46 @@ void Save::LoadAllData()
 
 void Save::LoadStatsData()
 {
-    statsData = LoadOr(*DataService, SaveFilePath::STATS, DefaultStats(), damagedRecords);
+    if (LoadOr(*DataService, SaveFilePath::STATS, DefaultStats(), damagedRecords, statsData))
+        SaveStats();
 }
 
 void Save::LoadSettingsData()
 {
     // The settings stay on this machine, so their damage is nothing for the cloud to mend.
     std::set<std::string> staysHere;
-    settingsData = LoadOr(*DataService, SaveFilePath::SETTINGS, DefaultSettings(), staysHere);
+    if (LoadOr(*DataService, SaveFilePath::SETTINGS, DefaultSettings(), staysHere, settingsData))
+        SaveSettings();
 }
 
 void Save::LoadCurrentGameData()
 {
-    currentGameData = LoadOr(*DataService, SaveFilePath::CURRENT_GAME, DefaultCurrentGame(), damagedRecords);
+    if (LoadOr(*DataService, SaveFilePath::CURRENT_GAME, DefaultCurrentGame(), damagedRecords, currentGameData))
+        SaveCurrentGame();
 }
 
 void Save::LoadMiscData()
 {
-    miscData = LoadOr(*DataService, SaveFilePath::MISC, MiscData(), damagedRecords);
+    if (LoadOr(*DataService, SaveFilePath::MISC, MiscData(), damagedRecords, miscData))
+        SaveMisc();
 }
 
 void Save::LoadSkillsData()
 {
-    skillsData = LoadOr(*DataService, SaveFilePath::SKILLS, SkillsData(), damagedRecords);
+    if (LoadOr(*DataService, SaveFilePath::SKILLS, SkillsData(), damagedRecords, skillsData))
+        SaveSkills();
 }
 
 void Save::LoadTimeData()
 {
-    timeData = LoadOr(*DataService, SaveFilePath::TIME, TimeData(), damagedRecords);
+    if (LoadOr(*DataService, SaveFilePath::TIME, TimeData(), damagedRecords, timeData))
+        SaveTime();
 }
 
 void Save::LoadAchievementsData()
 {
-    achievementsData = LoadOr(*DataService, SaveFilePath::ACHIEVEMENTS, AchievementsData(), damagedRecords);
+    if (LoadOr(*DataService, SaveFilePath::ACHIEVEMENTS, AchievementsData(), damagedRecords, achievementsData))
+        SaveAchievementsData();
 }
 
 std::set<std::string> Save::LoadCloudWait()
@@ -142,7 +161,12 @@ std::set<std::string> Save::LoadCloudWait()
 bool Save::SaveCloudWait()
 {
     const CloudWaitData waiting{.records = {damagedRecords.begin(), damagedRecords.end()}};
-    return DataService->SaveData(SaveFilePath::CLOUD_WAIT, waiting);
+    return Track(SaveFilePath::CLOUD_WAIT, DataService->Store(SaveFilePath::CLOUD_WAIT, waiting));
+}
+
+void Save::ReleaseWhenWritten(const char* file)
+{
+    releasing.insert(file);
 }
 
 void Save::SaveAllData()
@@ -158,89 +182,137 @@ void Save::SaveAllData()
 
 bool Save::SaveStats()
 {
-    const bool written = DataService->SaveData(SaveFilePath::STATS, statsData);
-    if (written)
-        Written(SaveFilePath::STATS);
-    return written;
+    return Track(SaveFilePath::STATS, DataService->Store(SaveFilePath::STATS, statsData));
 }
 
 bool Save::SaveSettings()
 {
-    return DataService->SaveData(SaveFilePath::SETTINGS, settingsData);
+    return Track(SaveFilePath::SETTINGS, DataService->Store(SaveFilePath::SETTINGS, settingsData));
 }
 
 bool Save::SaveCurrentGame()
 {
-    const bool written = DataService->SaveData(SaveFilePath::CURRENT_GAME, currentGameData);
-    if (written)
-        Written(SaveFilePath::CURRENT_GAME);
-    return written;
+    return Track(SaveFilePath::CURRENT_GAME, DataService->Store(SaveFilePath::CURRENT_GAME, currentGameData));
 }
 
 bool Save::SaveMisc()
 {
-    return DataService->SaveData(SaveFilePath::MISC, miscData);
+    return Track(SaveFilePath::MISC, DataService->Store(SaveFilePath::MISC, miscData));
 }
 
 bool Save::SaveSkills()
 {
-    return DataService->SaveData(SaveFilePath::SKILLS, skillsData);
+    return Track(SaveFilePath::SKILLS, DataService->Store(SaveFilePath::SKILLS, skillsData));
 }
 
 bool Save::SaveTime()
 {
-    return DataService->SaveData(SaveFilePath::TIME, timeData);
+    return Track(SaveFilePath::TIME, DataService->Store(SaveFilePath::TIME, timeData));
 }
 
 bool Save::SaveAchievementsData()
 {
-    return DataService->SaveData(SaveFilePath::ACHIEVEMENTS, achievementsData);
+    return Track(SaveFilePath::ACHIEVEMENTS, DataService->Store(SaveFilePath::ACHIEVEMENTS, achievementsData));
 }
 
-// The outcome goes first into a file of its own, and that file is emptied only once the statistics and the
-// closed run have both been written. The writes land in the order given, so a start that finds it full knows
-// that the game closed or a write failed in between, and finishes the job.
+bool Save::SaveJournal()
+{
+    const FinishedRunData journal =
+        outcomeMissingFrom.empty()
+            ? FinishedRunData()
+            : FinishedRunData(journalOutcome, {outcomeMissingFrom.begin(), outcomeMissingFrom.end()});
+    return Track(SaveFilePath::FINISHED_RUN, DataService->Store(SaveFilePath::FINISHED_RUN, journal));
+}
+
+bool Save::Track(const char* file, Stored stored)
+{
+    Writes& made = writes[file];
+    ++made.latest;
+    if (stored == Stored::underWay)
+        made.underWay.push_back(made.latest);
+    else
+        Ended(file, stored == Stored::landed);
+    // The time record is written every second, so it would try again what fails far too often to be read in
+    // the log; it tries itself again all the same.
+    if (file != std::string_view(SaveFilePath::TIME))
+        WriteAgainWhatFailed();
+    return stored != Stored::failed;
+}
+
+void Save::TakeLandings(bool waitForAll)
+{
+    for (const IDataService::Landing& landing : DataService->TakeLandings(waitForAll)) {
+        const auto found = writes.find(landing.name);
+        if (found == writes.end() || found->second.underWay.empty())
+            continue;
+        const std::uint64_t number = found->second.underWay.front();
+        found->second.underWay.pop_front();
+        // An earlier write that lands or fails says nothing of a later one.
+        if (number == found->second.latest)
+            Ended(landing.name, landing.landed);
+    }
+}
+
+void Save::Ended(const std::string& file, bool landed)
+{
+    if (!landed) {
+        unwritten.insert(file);
+        return;
+    }
+    unwritten.erase(file);
+    if (releasing.erase(file) && damagedRecords.erase(file))
+        SaveCloudWait();
+    if (outcomeMissingFrom.erase(file))
+        SaveJournal();
+}
+
+void Save::WriteAgainWhatFailed()
+{
+    if (writingAgain || unwritten.empty())
+        return;
+    const ScopedFlag busy(writingAgain);
+    static const std::map<std::string_view, bool (Save::*)()> WRITERS{
+        {SaveFilePath::STATS, &Save::SaveStats},
+        {SaveFilePath::SETTINGS, &Save::SaveSettings},
+        {SaveFilePath::CURRENT_GAME, &Save::SaveCurrentGame},
+        {SaveFilePath::MISC, &Save::SaveMisc},
+        {SaveFilePath::SKILLS, &Save::SaveSkills},
+        {SaveFilePath::TIME, &Save::SaveTime},
+        {SaveFilePath::ACHIEVEMENTS, &Save::SaveAchievementsData},
+        {SaveFilePath::FINISHED_RUN, &Save::SaveJournal},
+        {SaveFilePath::CLOUD_WAIT, &Save::SaveCloudWait},
+    };
+    const std::set<std::string, std::less<>> failed = unwritten;
+    for (const std::string& file : failed)
+        if (writes[file].underWay.empty())
+            (this->*WRITERS.at(file))();
+}
+
+// The outcome goes first into the journal, which is emptied only once the statistics and the closed run have
+// both landed. The writes land in the order given, so a start that finds it full knows that the game closed or
+// a write failed in between, and finishes the job for the files that it names.
 void Save::SaveRunOutcome()
 {
-    if (DataService->SaveData(SaveFilePath::FINISHED_RUN, statsData))
-        journalFull = true;
+    journalOutcome = statsData;
     outcomeMissingFrom = {SaveFilePath::CURRENT_GAME, SaveFilePath::STATS};
+    SaveJournal();
     currentGameData.exist = false;
     SaveCurrentGame();
-    if (outcomeMissingFrom.contains(SaveFilePath::STATS))
-        SaveStats();
-}
-
-void Save::Written(const char* file)
-{
-    outcomeMissingFrom.erase(file);
-    // One of the two that failed while the run was closed is tried again along with the other, so that a
-    // disk that was full for a moment neither loses the outcome nor leaves the journal to close a run that is
-    // played later.
-    if (outcomeMissingFrom.contains(SaveFilePath::STATS))
-        SaveStats();
-    else if (outcomeMissingFrom.contains(SaveFilePath::CURRENT_GAME))
-        SaveCurrentGame();
-    EmptyJournalOnceWritten();
-}
-
-void Save::EmptyJournalOnceWritten()
-{
-    if (journalFull && outcomeMissingFrom.empty() && DataService->SaveData(SaveFilePath::FINISHED_RUN, StatsData()))
-        journalFull = false;
+    SaveStats();
 }
 
 void Save::FinishClosingRun(const std::set<std::string>& waitedBefore)
 {
     if (!DataService->Exists(SaveFilePath::FINISHED_RUN))
         return;
-    StatsData outcome;
+    FinishedRunData journal;
     try {
-        outcome = DataService->LoadData<StatsData>(SaveFilePath::FINISHED_RUN);
+        journal = DataService->LoadData<FinishedRunData>(SaveFilePath::FINISHED_RUN);
     } catch (const std::exception&) {
         // The service has logged it and kept the file aside: the records stay as they are.
         return;
     }
+    const StatsData outcome = journal.Outcome();
     if (!StatsArePossible(outcome)) {
         Log::Error("The statistics of the run that was ending hold values that are out of range.");
         DataService->KeepAside(SaveFilePath::FINISHED_RUN);
@@ -250,25 +322,34 @@ void Save::FinishClosingRun(const std::set<std::string>& waitedBefore)
     const std::int64_t counted = FinishedRuns(statsData);
     if (ended == 0)
         return;
-    journalFull = true;
+    journalOutcome = outcome;
+    outcomeMissingFrom.clear();
     // Statistics that have counted more runs since come from elsewhere, such as the cloud.
-    if (ended < counted) {
-        EmptyJournalOnceWritten();
+    if (ended >= counted) {
+        // Once the closed run's record has landed, the file may hold a run begun later, which is not this one's
+        // to close.
+        if (!journal.notWrittenTo || std::ranges::count(*journal.notWrittenTo, SaveFilePath::CURRENT_GAME))
+            outcomeMissingFrom.insert(SaveFilePath::CURRENT_GAME);
+        // Statistics that have counted the run already were written after the outcome, and may hold more.
+        if (ended > counted)
+            outcomeMissingFrom.insert(SaveFilePath::STATS);
+    }
+    if (outcomeMissingFrom.empty()) {
+        SaveJournal();
         return;
     }
     Log::Warning("A run was still ending when the game last stopped, or a write failed: that run is closed now.");
-    outcomeMissingFrom = {SaveFilePath::CURRENT_GAME};
-    // Statistics that have counted the run already were written after the outcome, and may hold more.
-    if (ended > counted) {
+    if (outcomeMissingFrom.contains(SaveFilePath::STATS)) {
         statsData = outcome;
-        outcomeMissingFrom.insert(SaveFilePath::STATS);
         // These statistics are newer than any cloud copy of them, unless they were waiting for the cloud when
         // the run was played: then they grew from defaults, and the cloud still holds the real ones.
-        if (!waitedBefore.contains(SaveFilePath::STATS) && damagedRecords.erase(SaveFilePath::STATS))
-            SaveCloudWait();
+        if (!waitedBefore.contains(SaveFilePath::STATS))
+            ReleaseWhenWritten(SaveFilePath::STATS);
     }
-    currentGameData.exist = false;
-    SaveCurrentGame();
+    if (outcomeMissingFrom.contains(SaveFilePath::CURRENT_GAME)) {
+        currentGameData.exist = false;
+        SaveCurrentGame();
+    }
     if (outcomeMissingFrom.contains(SaveFilePath::STATS))
         SaveStats();
 }
@@ -282,6 +363,10 @@ void Save::Reset()
     timeData = TimeData();
     achievementsData = AchievementsData();
     damagedRecords.clear();
+    releasing.clear();
+    // A run still being closed would otherwise be counted into the fresh statistics at the next start.
+    outcomeMissingFrom.clear();
+    SaveJournal();
     SaveCloudWait();
     SaveAllData();
 }

@@ -2,6 +2,9 @@
 
 #include "game/core/save/Records.h"
 
+#include <cstdint>
+#include <deque>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,12 +14,18 @@ namespace qv {
 
 class IDataService;
 class Storage;
+enum class Stored;
 
 /// Owns the seven records. Whoever changes one in a way that must last calls its save operation right
-/// after; nothing is written on quitting. A record that cannot be loaded starts from its defaults.
+/// after. A record that cannot be loaded starts from its defaults.
+///
+/// A write counts only once it has landed on the disk, which in the game is a little after its save operation
+/// returns. A record whose last write failed is written again by the next save of any other record and when
+/// the game closes, so that a disk that was full for a moment loses nothing.
 class Save {
 public:
     explicit Save(Storage& dataFolder);
+    /// Writes again what has not landed, and waits for the disk.
     ~Save();
 
     std::unique_ptr<IDataService> DataService;
@@ -52,6 +61,10 @@ public:
     bool SaveAchievementsData();
     /// Keeps `damagedRecords` for the next start.
     bool SaveCloudWait();
+    /// Takes the file off `damagedRecords` once it holds what its record has now.
+    void ReleaseWhenWritten(const char* file);
+    /// Takes in how the writes under way have ended. Called every frame.
+    void TakeLandings(bool waitForAll = false);
 
     /// Ends the run and saves the statistics that it leaves. Neither closing the game at any moment in between
     /// nor a write that fails loses that outcome or leaves the run to be continued and counted again.
@@ -68,17 +81,32 @@ public:
     void SetAchievementByKey(std::string_view achievementKey, bool value);
 
 private:
+    /// Where the writes of one file stand: each is numbered, and only how the latest ends tells what is on disk.
+    struct Writes {
+        std::uint64_t latest = 0;
+        std::deque<std::uint64_t> underWay;
+    };
+
     /// Returns the records that were already waiting at an earlier start.
     std::set<std::string> LoadCloudWait();
     void FinishClosingRun(const std::set<std::string>& waitedBefore);
-    /// Marks a record as written since the run's outcome went into the journal.
-    void Written(const char* file);
-    void EmptyJournalOnceWritten();
+    /// The journal of the run being closed, or an empty one once its outcome is everywhere.
+    bool SaveJournal();
+    /// Counts a write of the file that has just been made; true unless it failed.
+    bool Track(const char* file, Stored stored);
+    void Ended(const std::string& file, bool landed);
+    void WriteAgainWhatFailed();
 
-    /// The files that the outcome of the run last closed has not reached yet. The journal is emptied once none is
-    /// left, and until then the next start finishes closing the run from it.
+    std::map<std::string, Writes, std::less<>> writes;
+    /// The files whose latest write failed.
+    std::set<std::string, std::less<>> unwritten;
+    std::set<std::string, std::less<>> releasing;
+    bool writingAgain = false;
+
+    /// The statistics that the run being closed leaves, and the files that do not hold them yet. The journal
+    /// keeps both until no file is left, and until then the next start finishes closing the run from it.
+    StatsData journalOutcome;
     std::set<std::string> outcomeMissingFrom;
-    bool journalFull = false;
 };
 
 } // namespace qv

@@ -20,6 +20,7 @@ void SaveManager::Update()
 {
     if (!save)
         return;
+    save->TakeLandings();
     const double seconds = timePlayedAtStart + (Time::RealSinceStartup() - timeAtLoad);
     const int whole = static_cast<int>(std::min<double>(seconds, std::numeric_limits<int>::max()));
     if (whole > save->timeData.timePlayed) {

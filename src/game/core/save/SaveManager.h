@@ -30,7 +30,7 @@ public:
     /// The best dungeon and room, such as "4 - 5".
     std::string GetMaxLevelReachedString() const;
 
-    /// Pushes the save when the player is signed in.
+    /// Pushes the save when the player is signed in, unless the copy cannot be read or is newer.
     Task TryCloudSave();
     Task CloudSave();
     TaskOf<bool> ShouldCloudLoad();
@@ -48,11 +48,13 @@ private:
     void LoadRecordsFromCloud(const std::function<bool(const char* file)>& wanted);
     /// None when the copy cannot be read.
     std::optional<Account::Values> ReadCloud(const std::vector<std::string>& keys) const;
+    /// The copy's push date, 0 when it has none; none when the copy cannot be read.
+    std::optional<std::int64_t> ReadCloudDate() const;
+    void CloseRunOlderThanStats(const Account::Values& values, const std::vector<const char*>& unusable);
 
     double timePlayedAtStart = 0;
     double timeAtLoad = 0;
-    /// Set once the cloud copy has been read. Pushing before that could overwrite progress that this
-    /// machine never saw.
+    /// Set once the cloud copy has been read at start and is not newer, or has been loaded.
     bool cloudRead = false;
     /// The date of a copy found newer than this machine, until it is loaded.
     std::int64_t newerCopyDate = 0;

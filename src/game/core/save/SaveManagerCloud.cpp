@@ -4,8 +4,6 @@
 #include "game/core/save/RecordJson.h"
 #include "game/core/save/SaveFilePath.h"
 #include "game/core/save/SaveManager.h"
-#include "game/core/save/SavedRun.h"
-#include "game/core/save/SavedStats.h"
 #include "game/services/Online.h"
 
 #include <fmt/core.h>
@@ -36,16 +34,17 @@ Task SaveManager::TryCloudSave()
     if (!Online().account.IsSignedIn())
         co_return;
     Log::Info("[CloudSave] The player is signed in.");
-    if (!cloudRead) {
-        // The copy may hold progress from another machine that this one has never seen, so it is read first,
-        // as at start: the folder may have come back since.
-        co_await SyncFromCloud();
-        if (!cloudRead) {
-            Log::Warning("[CloudSave] The cloud copy could not be read, so nothing is pushed.");
-            co_return;
-        }
-        MendImpossibleStats(*save);
-        DiscardUnplayableRun(*save);
+    // Once the game has started, the copy is read only to decide whether to push: loading it under a running
+    // game would take the run from under the player. A newer one waits for the next start.
+    const std::optional<std::int64_t> pushed = ReadCloudDate();
+    if (!pushed) {
+        Log::Warning("[CloudSave] The cloud copy could not be read, so nothing is pushed.");
+        co_return;
+    }
+    if (*pushed > save->timeData.pushDateUnixMilli) {
+        Log::Warning("[CloudSave] The cloud copy is newer than this machine's save: nothing is pushed over it, and "
+                     "it is loaded at the next start.");
+        co_return;
     }
     co_await CloudSave();
 }
@@ -79,20 +78,27 @@ Task SaveManager::CloudSave()
     co_return;
 }
 
-TaskOf<bool> SaveManager::ShouldCloudLoad()
+std::optional<std::int64_t> SaveManager::ReadCloudDate() const
 {
     const std::optional<Account::Values> values = ReadCloud({DATE_KEY});
     if (!values)
-        co_return false;
-    std::int64_t pushed = 0;
+        return std::nullopt;
     try {
-        pushed = values->empty() ? 0 : Utils::ParseInteger(values->at(DATE_KEY));
+        return values->empty() ? 0 : Utils::ParseInteger(values->at(DATE_KEY));
     } catch (const std::exception& error) {
         // A date that cannot be read makes no copy newer; the next push mends it.
         Log::Exception(error);
+        return 0;
     }
-    const bool newer = pushed >= 1 && save->timeData.pushDateUnixMilli < pushed;
-    newerCopyDate = newer ? pushed : 0;
+}
+
+TaskOf<bool> SaveManager::ShouldCloudLoad()
+{
+    const std::optional<std::int64_t> pushed = ReadCloudDate();
+    if (!pushed)
+        co_return false;
+    const bool newer = *pushed >= 1 && save->timeData.pushDateUnixMilli < *pushed;
+    newerCopyDate = newer ? *pushed : 0;
     // A newer copy counts as read only once it has been loaded.
     cloudRead = !newer;
     co_return newer;
@@ -158,8 +164,8 @@ void SaveManager::LoadRecordsFromCloud(const std::function<bool(const char* file
                 return;
             }
         }
-        // What the cloud lacks, it cannot lose either: the defaults may be pushed from now on.
-        replacements.push_back([this, file] { save->damagedRecords.erase(file); });
+        // What the cloud lacks, it cannot lose either: the defaults may be pushed once the record has landed.
+        replacements.push_back([this, file] { save->ReleaseWhenWritten(file); });
     });
     // A cloud value that cannot be used holds nothing to keep: this machine's record stays, and the next push
     // replaces the value with it. The copy's other records are taken all the same.
@@ -167,17 +173,34 @@ void SaveManager::LoadRecordsFromCloud(const std::function<bool(const char* file
         save->damagedRecords.erase(file);
     for (const auto& replace : replacements)
         replace();
+    if (wanted(SaveFilePath::CURRENT_GAME))
+        CloseRunOlderThanStats(*values, unusable);
     const auto isTime = [](std::string_view file) { return file == SaveFilePath::TIME; };
-    if (std::ranges::any_of(unusable, isTime))
-        // The copy is taken in as of its own date all the same, so that it is not loaded again over what is
-        // played before the next push.
-        save->timeData.pushDateUnixMilli = std::max(save->timeData.pushDateUnixMilli, newerCopyDate);
-    else if (wanted(SaveFilePath::TIME) && values->contains("time"))
+    if (wanted(SaveFilePath::TIME) && values->contains("time") && std::ranges::none_of(unusable, isTime))
         timePlayedAtStart = save->timeData.timePlayed;
+    // The copy is taken in as of its own date even when its time record could not be, so that it is neither
+    // loaded again over what is played before the next push nor mistaken for a newer one by that push.
+    save->timeData.pushDateUnixMilli = std::max(save->timeData.pushDateUnixMilli, newerCopyDate);
     newerCopyDate = 0;
-    save->SaveCloudWait();
+    // The waiting list goes last, so that no record leaves it before its file holds the cloud's value.
     save->SaveAllData();
+    save->SaveCloudWait();
     Log::Info("[CloudSave] CloudLoaded");
+}
+
+// The copy's statistics may count the end of the very run that this machine still has saved, when another
+// machine played it on: continuing it here beside them would count it twice. A copy without any run leaves
+// this machine's, as it leaves any record that it lacks.
+void SaveManager::CloseRunOlderThanStats(const Account::Values& values, const std::vector<const char*>& unusable)
+{
+    const auto isRun = [](std::string_view file) { return file == SaveFilePath::CURRENT_GAME; };
+    const bool statsTaken = values.contains("stats") && std::ranges::none_of(unusable, [](std::string_view file) {
+                                return file == SaveFilePath::STATS;
+                            });
+    if (!statsTaken || std::ranges::none_of(unusable, isRun) || !save->currentGameData.exist)
+        return;
+    Log::Warning("[CloudSave] The cloud copy's statistics are newer than the run saved here, which is closed.");
+    save->currentGameData.exist = false;
 }
 
 } // namespace qv
