@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "game/core/save/RecordJson.h"
 #include "game/dungeon/RoomTypes.h"
 #include "game/services/AuthenticationSystem.h"
@@ -10,6 +11,7 @@ namespace {
 
 using Json = nlohmann::json;
 using ::testing::HasSubstr;
+using ::testing::Not;
 namespace fs = std::filesystem;
 
 constexpr const char* CLOUD_SAVE = "../cloud/cloud-save.json";
@@ -256,6 +258,46 @@ TEST_F(CloudTest, OneBadValueInTheCopyStopsNoPushAndIsMendedByTheNext)
     ContinueOnDay(2);
     EXPECT_TRUE(Logged("Cloud saved"));
     EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 9);
+}
+
+TEST_F(CloudTest, ARecordLeavesTheWaitingListOnlyOnceItsFileHoldsTheCloudsValue)
+{
+    PrepareProgress(7);
+    ContinueOnDay(1);
+    Close();
+    WriteFile("stats.json", "{\"damaged");
+    // The statistics come back from the cloud, but their file cannot take them.
+    fs::create_directory(options.dataDir / "stats.json.tmp");
+    Boot();
+    EXPECT_EQ(Saved().statsData.heroLevel, 7);
+    Close();
+    EXPECT_THAT(ReadFile("cloud-wait.json"), HasSubstr("stats"));
+
+    fs::remove(options.dataDir / "stats.json.tmp");
+    ContinueOnDay(2);
+    EXPECT_EQ(Saved().statsData.heroLevel, 7);
+    EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 7);
+    Close();
+    EXPECT_THAT(ReadFile("cloud-wait.json"), Not(HasSubstr("stats")));
+}
+
+TEST_F(CloudTest, AnOlderRunHereIsNotContinuedBesideANewerCopysStatistics)
+{
+    PrepareProgress(7);
+    EditSave([](Save& save) { save.statsData.nbDeath = 0; });
+    ContinueOnDay(1);
+    Close();
+    // Another machine ended that run, and its record of the run cannot be used here.
+    Json copy = Json::parse(ReadFile(CLOUD_SAVE));
+    copy["pushDateUnixMilli"] = copy["pushDateUnixMilli"].get<std::int64_t>() + 86'400'000;
+    copy["stats"]["nbDeath"] = 1;
+    copy["currentGame"]["gold"] = "plenty";
+    WriteFile(CLOUD_SAVE, copy.dump());
+    Boot();
+    EXPECT_EQ(Saved().statsData.nbDeath, 1);
+    EXPECT_FALSE(Game().continueButton->IsInteractable());
+    Boot();
+    EXPECT_FALSE(Game().continueButton->IsInteractable());
 }
 
 TEST_F(CloudTest, DamagedSettingsStayOnThisMachineAndLoadNothingFromTheCloud)
