@@ -18,6 +18,7 @@ from pathlib import Path
 RECORDS = ("stats", "settings", "current-game", "misc", "skills", "time", "achievements")
 LIFETIME_COUNTS = ("nbDeath", "nbWin", "nbEnemiesKilled", "nbBossKilled", "heroXP", "maxRoomReached")
 COMPLAINTS = ("Failed to load", "cannot be continued", "Unable to save", "is kept as")
+RUN_ENDED = "A run has ended"
 
 
 class Failure(Exception):
@@ -54,11 +55,13 @@ def read_records(folder):
     except (OSError, ValueError) as error:
         raise Failure(f"a file cannot be read: {error}") from error
     # A kill while a run ends can leave its outcome only in the journal, or its record still open beside
-    # statistics that count it: the next start closes it from the journal.
+    # statistics that count it: the next start closes it from the journal, in the files that it names.
     if outcome and runs_ended(outcome) > 0 and runs_ended(outcome) >= runs_ended(records["stats"]):
+        missing = outcome.pop("notWrittenTo", None)
         if runs_ended(outcome) > runs_ended(records["stats"]):
             records["stats"] = outcome
-        records["current-game"]["exist"] = False
+        if missing is None or "/current-game.json" in missing:
+            records["current-game"]["exist"] = False
     return records
 
 
@@ -69,6 +72,17 @@ def check_start(folder, before, title, log):
         raise Failure("the title did not come up")
     if before and before["current-game"]["exist"] and "continueButton" not in title:
         raise Failure("the saved run is not offered")
+
+
+def check_counted_once(before, after, log):
+    """Each run whose end the log tells of counts once: only the last may be cut off before its outcome was
+    saved, and then it is still there to be continued."""
+    ended = log.count(RUN_ENDED)
+    counted = runs_ended(after["stats"]) - runs_ended(before["stats"])
+    if counted > ended:
+        raise Failure(f"{counted} runs were counted, but only {ended} ended")
+    if counted < ended - 1 or (counted == ended - 1 and not after["current-game"]["exist"]):
+        raise Failure(f"{ended} runs ended, but only {counted} were counted")
 
 
 def check_progress(before, after):
@@ -102,6 +116,7 @@ def main():
             before, records = records, read_records(folder)
             if before:
                 check_progress(before, records)
+                check_counted_once(before, records, log)
         except Failure as failure:
             sys.exit(f"Round {kill}: {failure}; see {folder}")
     print(f"{arguments.kills} kills in {records['time']['timePlayed']} s of game time: every file loads.")

@@ -156,9 +156,32 @@ public:
         return DiskStorage::Write(name, text, flush);
     }
 
+    std::string MoveAside(std::string_view name) override
+    {
+        if (left <= 0)
+            throw std::runtime_error("the game is gone");
+        return DiskStorage::MoveAside(name);
+    }
+
 private:
     int left;
 };
+
+TEST(SaveStart, ADamagedRecordWaitsForTheCloudWhereverTheGameIsClosed)
+{
+    for (int writes = 0; writes <= 3; ++writes) {
+        SCOPED_TRACE(writes);
+        const TempFolder folder;
+        DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
+        Save(disk).SaveAllData();
+        disk.Write("/stats.json", "{\"damaged", Storage::Flush::no);
+        {
+            KilledStorage killed(folder.Path(), writes);
+            Save starting(killed);
+        }
+        EXPECT_TRUE(Save(disk).damagedRecords.contains("/stats.json"));
+    }
+}
 
 TEST(SaveRunOutcome, AFinishedRunCountsOnceWhereverTheGameIsClosed)
 {

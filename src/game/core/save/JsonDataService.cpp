@@ -12,6 +12,8 @@ namespace qv {
 Stored JsonDataService::SaveText(const std::string& RelativePath, std::string_view text)
 {
     try {
+        if (damaged.erase(RelativePath))
+            KeepAside(RelativePath);
         if (untouchable.contains(RelativePath))
             throw std::runtime_error("the file could not be loaded and is left as it is");
         // Every record is flushed, the time record too: the push date in it decides which of this machine and
@@ -44,7 +46,7 @@ void JsonDataService::LoadText(const std::string& RelativePath, const std::funct
     } catch (const std::exception& error) {
         Log::Error(fmt::format("Failed to load data due to: {} at LoadData({})", error.what(), RelativePath));
         if (text)
-            KeepAside(RelativePath);
+            damaged.insert(RelativePath);
         else
             untouchable.insert(RelativePath);
         throw;
@@ -53,6 +55,7 @@ void JsonDataService::LoadText(const std::string& RelativePath, const std::funct
 
 void JsonDataService::KeepAside(const std::string& RelativePath)
 {
+    damaged.erase(RelativePath);
     if (untouchable.contains(RelativePath))
         return;
     try {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fmt/core.h>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -87,20 +88,36 @@ Save::~Save()
 
 void Save::LoadAllData()
 {
-    LoadStatsData();
-    LoadSettingsData();
-    LoadCurrentGameData();
-    LoadMiscData();
-    LoadSkillsData();
-    LoadTimeData();
-    LoadAchievementsData();
-    FinishClosingRun(LoadCloudWait());
+    {
+        // A damaged record's defaults take its file's place only once the waiting list names it, so that a
+        // game closed in between never starts on defaults that nothing waits to mend.
+        const ScopedFlag loading(loadingAll);
+        LoadStatsData();
+        LoadSettingsData();
+        LoadCurrentGameData();
+        LoadMiscData();
+        LoadSkillsData();
+        LoadTimeData();
+        LoadAchievementsData();
+    }
+    const std::set<std::string> waitedBefore = LoadCloudWait();
+    for (const auto write : std::exchange(defaultsToWrite, {}))
+        (this->*write)();
+    FinishClosingRun(waitedBefore);
+}
+
+void Save::WriteDefaults(bool (Save::*write)())
+{
+    if (loadingAll)
+        defaultsToWrite.push_back(write);
+    else
+        (this->*write)();
 }
 
 void Save::LoadStatsData()
 {
     if (LoadOr(*DataService, SaveFilePath::STATS, DefaultStats(), damagedRecords, statsData))
-        SaveStats();
+        WriteDefaults(&Save::SaveStats);
 }
 
 void Save::LoadSettingsData()
@@ -108,52 +125,54 @@ void Save::LoadSettingsData()
     // The settings stay on this machine, so their damage is nothing for the cloud to mend.
     std::set<std::string> staysHere;
     if (LoadOr(*DataService, SaveFilePath::SETTINGS, DefaultSettings(), staysHere, settingsData))
-        SaveSettings();
+        WriteDefaults(&Save::SaveSettings);
 }
 
 void Save::LoadCurrentGameData()
 {
     if (LoadOr(*DataService, SaveFilePath::CURRENT_GAME, DefaultCurrentGame(), damagedRecords, currentGameData))
-        SaveCurrentGame();
+        WriteDefaults(&Save::SaveCurrentGame);
 }
 
 void Save::LoadMiscData()
 {
     if (LoadOr(*DataService, SaveFilePath::MISC, MiscData(), damagedRecords, miscData))
-        SaveMisc();
+        WriteDefaults(&Save::SaveMisc);
 }
 
 void Save::LoadSkillsData()
 {
     if (LoadOr(*DataService, SaveFilePath::SKILLS, SkillsData(), damagedRecords, skillsData))
-        SaveSkills();
+        WriteDefaults(&Save::SaveSkills);
 }
 
 void Save::LoadTimeData()
 {
     if (LoadOr(*DataService, SaveFilePath::TIME, TimeData(), damagedRecords, timeData))
-        SaveTime();
+        WriteDefaults(&Save::SaveTime);
 }
 
 void Save::LoadAchievementsData()
 {
     if (LoadOr(*DataService, SaveFilePath::ACHIEVEMENTS, AchievementsData(), damagedRecords, achievementsData))
-        SaveAchievementsData();
+        WriteDefaults(&Save::SaveAchievementsData);
 }
 
 std::set<std::string> Save::LoadCloudWait()
 {
     std::vector<std::string> stored;
+    bool readable = true;
     // Most starts have nothing waiting, and then no list.
     if (DataService->Exists(SaveFilePath::CLOUD_WAIT)) {
         try {
             stored = DataService->LoadData<CloudWaitData>(SaveFilePath::CLOUD_WAIT).records;
         } catch (const std::exception&) {
             // Damaged and logged: then only the damage found now waits.
+            readable = false;
         }
     }
     damagedRecords.insert(stored.begin(), stored.end());
-    if (!std::ranges::equal(stored, damagedRecords))
+    if (!readable || !std::ranges::equal(stored, damagedRecords))
         SaveCloudWait();
     return {stored.begin(), stored.end()};
 }
@@ -293,6 +312,7 @@ void Save::WriteAgainWhatFailed()
 // a write failed in between, and finishes the job for the files that it names.
 void Save::SaveRunOutcome()
 {
+    Log::Info(fmt::format("A run has ended: {} won and {} lost so far.", statsData.nbWin, statsData.nbDeath));
     journalOutcome = statsData;
     outcomeMissingFrom = {SaveFilePath::CURRENT_GAME, SaveFilePath::STATS};
     SaveJournal();

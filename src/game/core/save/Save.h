@@ -95,6 +95,8 @@ private:
     /// Counts a write of the file that has just been made; true unless it failed.
     bool Track(const char* file, Stored stored);
     void Ended(const std::string& file, bool landed);
+    /// Writes a record that fell back to its defaults, after the waiting list while all are being loaded.
+    void WriteDefaults(bool (Save::*write)());
     void WriteAgainWhatFailed();
 
     std::map<std::string, Writes, std::less<>> writes;
@@ -102,6 +104,8 @@ private:
     std::set<std::string, std::less<>> unwritten;
     std::set<std::string, std::less<>> releasing;
     bool writingAgain = false;
+    bool loadingAll = false;
+    std::vector<bool (Save::*)()> defaultsToWrite;
 
     /// The statistics that the run being closed leaves, and the files that do not hold them yet. The journal
     /// keeps both until no file is left, and until then the next start finishes closing the run from it.
