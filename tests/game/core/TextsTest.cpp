@@ -72,6 +72,30 @@ std::string SourceLinesWithStrings()
     return lines;
 }
 
+/// Where a text breaks a line that its language's typesetting keeps whole: a Polish one-letter word left at the
+/// end of a line, or a Japanese ！ or ？ with the next sentence run on without a full-width space.
+std::vector<std::string> BreaksAgainstTypesetting(const std::string& code, const std::string& text)
+{
+    const std::u32string characters = DecodeUtf8(text);
+    const auto isLetter = [](char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c >= 0xC0; };
+    std::vector<std::string> found;
+    for (size_t i = 0; i + 1 < characters.size(); ++i) {
+        const char32_t before = i > 0 ? characters[i - 1] : U' ';
+        const char32_t after = characters[i + 1];
+        if (code == "pl" && std::u32string_view(U"zwiouaZWIOUA").find(characters[i]) != std::u32string_view::npos &&
+            after == U' ' && !isLetter(before) && !(before >= U'0' && before <= U'9')) {
+            // A capital I after a word is a Roman numeral ("Drugie życie I (1/3)").
+            const bool numeral = characters[i] == U'I' && i >= 2 && isLetter(characters[i - 2]);
+            if (!numeral)
+                found.push_back(EncodeUtf8(characters.substr(i, 8)));
+        }
+        if (code == "ja" && (characters[i] == U'！' || characters[i] == U'？') &&
+            std::u32string_view(U"」』）！？\u3000<").find(after) == std::u32string_view::npos)
+            found.push_back(EncodeUtf8(characters.substr(i, 4)));
+    }
+    return found;
+}
+
 template <class Record> Names FieldsOf(const Record& record)
 {
     Names fields;
@@ -96,6 +120,15 @@ TEST_F(TextsTest, EveryLanguageHasEveryKeyWithTheSamePlaceholdersAndOnlyCharacte
                 for (const char32_t character : DecodeUtf8(text))
                     EXPECT_TRUE(character != U'\uFFFD' && fonts.HasGlyph(character)) << table << "/" << key;
     }
+}
+
+TEST_F(TextsTest, PolishOneLetterWordsAndJapaneseQuestionsKeepTheirPlaceAtALineBreak)
+{
+    for (const char* code : {"pl", "ja"})
+        for (const auto& [table, entries] : Language(code))
+            for (const auto& [key, text] : entries)
+                EXPECT_THAT(BreaksAgainstTypesetting(code, text), ::testing::IsEmpty())
+                    << code << " " << table << "/" << key;
 }
 
 TEST_F(TextsTest, TheNamedTablesHoldExactlyTheCataloguesAndEveryPlaceholderGetsANumber)
