@@ -52,9 +52,7 @@ void ItemPanelController::SetupActionButton(ItemPickupType itemType, int price, 
     specialButtons->SetActive(equiped && itemType == ItemPickupType::POWER);
     removeButton->SetInteractable(Hero().PowerCount() > 1);
     itemActionButton->SetActive(!equiped);
-    Image& plate = *itemActionButton->face->Get<Image>();
-    plate.sprite = price < 0 ? freePlate : pricedPlate;
-    plate.color = price < 0 ? FREE_TINT : PRICED_TINT;
+    itemActionButton->face->Get<Image>()->color = price < 0 ? FREE_TINT : PRICED_TINT;
     itemActionButton->face->GetInChildren<Text>()->SetText(ActionLabel(itemType, price));
 }
 

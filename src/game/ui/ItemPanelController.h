@@ -21,8 +21,6 @@ public:
     Handle<Button> itemActionButton;
     Handle<Object> specialButtons;
     Handle<Button> removeButton;
-    /// The action button's plates, for a free and for a priced ability; each takes its own tint.
-    Sprite freePlate, pricedPlate;
 
     /// The pickup that the action button takes.
     Handle<ItemPickupController> currentItemPickupInPanel;

@@ -57,11 +57,9 @@ void BuildItemPanel(const Stage& stage)
     panel.itemDescriptionText = card.description;
 
     const Box footer{{0, 100}, {700, 130}, Anchor::BOTTOM};
+    // White, so that the panel's tint alone makes it the grey of a free offer or the gold of a priced one.
     panel.itemActionButton = AddButton(card.panel, "itemActionButton", footer, {"", ButtonColor::white},
                                        [&panel] { panel.EquipPowerButton(); });
-    // The free tint is a grey: on a white plate it would read as disabled, on a bright green one it reads as live.
-    panel.freePlate = Sprite("ui/buttonFree");
-    panel.pricedPlate = Sprite("ui/buttonWhite");
     panel.specialButtons = AddBox(card.panel, "specialButtons", footer);
     panel.removeButton = AddButton(*panel.specialButtons, "removeButton", {{-200, 0}, {380, 130}},
                                    {"remove", ButtonColor::red, "ui/trash"}, [&panel] { panel.RemovePower(); });

@@ -6,6 +6,7 @@
 #include "game/ui/screens/GameOverScreenController.h"
 #include "game/ui/screens/SkinScreenController.h"
 #include "scene/kit/Widgets.h"
+#include "support/DrawnItem.h"
 #include "support/GameTest.h"
 
 namespace qv {
@@ -58,6 +59,20 @@ TEST_F(ScreenLayoutTest, DisabledSelectedAndAvailableButtonsLookApart)
     game->Wait(500ms);
     const Button& easy = *Game().skinScreen->easyModeCG->Get<Button>();
     const Button& normal = *Game().skinScreen->normalModeCG->Get<Button>();
+    // The whole button, its plate as its words, comes out at that strength.
+    const auto drawnAlpha = [this](const Button& button) {
+        const DrawList& list = game->GetEngine().Draw();
+        const Image& plate = *button.face->Get<Image>();
+        const DrawItem* drawn = DrawnItemOf(list, plate);
+        const DrawItem* words = DrawnItemOf(list, LabelOf(button));
+        EXPECT_TRUE(drawn && words) << button.Owner().name;
+        if (!drawn || !words)
+            return 0.0f;
+        EXPECT_FLOAT_EQ(words->color.a / LabelOf(button).color.a, drawn->color.a / plate.color.a);
+        return drawn->color.a / plate.color.a;
+    };
+    EXPECT_EQ(drawnAlpha(easy), 0.5f) << "normal is chosen at first";
+    EXPECT_EQ(drawnAlpha(normal), 1);
     for (const bool chooseEasy : {true, false, true}) {
         game->Tap(chooseEasy ? "easyModeCG" : "normalModeCG");
         game->Wait(300ms);
@@ -70,8 +85,8 @@ TEST_F(ScreenLayoutTest, DisabledSelectedAndAvailableButtonsLookApart)
         EXPECT_NE(other.plate, chosen.plate);
         EXPECT_EQ(other.contentAlpha, 1);
         EXPECT_NE(chosen, disabled);
-        EXPECT_EQ((chooseEasy ? easy : normal).Owner().alpha, 1);
-        EXPECT_EQ((chooseEasy ? normal : easy).Owner().alpha, 0.5f);
+        EXPECT_EQ(drawnAlpha(chooseEasy ? easy : normal), 1);
+        EXPECT_EQ(drawnAlpha(chooseEasy ? normal : easy), 0.5f);
     }
     EXPECT_EQ(Game().difficultyMode, Constants::DIFFICULTY_EASY);
 }

@@ -24,10 +24,10 @@ public:
     float timeToLive = 1;
     Handle<Text> popUpUIText;
     /// Behind the text, so that it reads over busy ground: it stands under a spoken line, and grows and jumps
-    /// with a popping text.
+    /// with a popping text, hugging its letters.
     Handle<Image> speechPlate;
-    /// Holds the label and its plate. Moving it keeps a popping text on the screen and off the others, while
-    /// the label makes its own jump inside it.
+    /// Holds the label and its plate. It raises a spoken line above its point; a popping text's stays on the
+    /// popup's origin, so that the label's jump is measured from the point it was given.
     Handle<Object> textHolder;
 
     /// `position` is a screen point. A popping text grows from nothing while it jumps up and sideways; any
@@ -38,9 +38,6 @@ public:
 private:
     void Update() override;
     void SetUpPlate(int fontSize);
-    /// Moves the holder so that the text, where its jump ends, is whole on the screen and covers no other
-    /// popping text.
-    void MakeRoom(Vec2 jump);
     void FollowLabel();
 
     float timeElapsed = 0;
@@ -49,8 +46,6 @@ private:
     Color fullColor;
     /// The text's box at its full size, in canvas units.
     Vec2 fullExtent{0};
-    /// Where a popping text ends its jump, with its plate, on the canvas.
-    Rect landing;
 };
 
 } // namespace qv
