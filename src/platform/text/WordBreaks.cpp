@@ -1,0 +1,107 @@
+#include "platform/text/WordBreaks.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace qv {
+namespace {
+
+/// Counting the marks that repeat or lengthen a sound (々, ー) to the script they follow.
+bool IsLetterOf(char32_t character, UScriptCode script)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const auto code = static_cast<UChar32>(character);
+    return uscript_getScript(code, &status) == script ||
+           (u_hasBinaryProperty(code, UCHAR_EXTENDER) && uscript_hasScript(code, script));
+}
+
+/// With the punctuation that only these scripts use, which the dictionary keeps apart by itself.
+bool IsHanOrKana(char32_t character)
+{
+    const auto code = static_cast<UChar32>(character);
+    return uscript_hasScript(code, USCRIPT_HAN) || uscript_hasScript(code, USCRIPT_HIRAGANA) ||
+           uscript_hasScript(code, USCRIPT_KATAKANA);
+}
+
+bool IsKana(char32_t character)
+{
+    return IsLetterOf(character, USCRIPT_HIRAGANA) || IsLetterOf(character, USCRIPT_KATAKANA);
+}
+
+std::unique_ptr<icu::BreakIterator> WordsIn(const char* language)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> words(icu::BreakIterator::createWordInstance(icu::Locale(language), status));
+    return U_SUCCESS(status) ? std::move(words) : nullptr;
+}
+
+/// Made once, as they load their dictionaries; one set for each thread, as they hold the text they read.
+icu::BreakIterator* Words(bool japanese)
+{
+    thread_local const std::array ITERATORS{WordsIn("zh"), WordsIn("ja")};
+    return ITERATORS[japanese ? 1 : 0].get();
+}
+
+/// Where the words of one run of these scripts begin and end, counted in characters of the run.
+std::vector<size_t> WordEdges(std::u32string_view run, icu::BreakIterator& words)
+{
+    const icu::UnicodeString text =
+        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(run.data()), static_cast<int32_t>(run.size()));
+    words.setText(text);
+    std::vector<size_t> edges;
+    int32_t last = 0;
+    size_t characters = 0;
+    for (int32_t at = words.first(); at != icu::BreakIterator::DONE; last = at, at = words.next()) {
+        characters += static_cast<size_t>(text.countChar32(last, at - last));
+        edges.push_back(characters);
+    }
+    return edges;
+}
+
+/// The dictionary cuts some loanwords into pieces that are words of their own, and it leaves endings and
+/// particles apart from the word they follow, though a reader takes each of these as one. Endings are the
+/// hiragana after a word written otherwise; a particle is a lone hiragana. A longer word in hiragana after
+/// hiragana is a word of its own, which keeps a text in hiragana breakable.
+bool JoinsThePrevious(std::u32string_view text, size_t from, size_t to)
+{
+    if (from == 0)
+        return false;
+    const char32_t previous = text[from - 1];
+    if (IsLetterOf(previous, USCRIPT_KATAKANA) && IsLetterOf(text[from], USCRIPT_KATAKANA))
+        return true;
+    const auto isHiragana = [](char32_t character) { return IsLetterOf(character, USCRIPT_HIRAGANA); };
+    return u_isalnum(static_cast<UChar32>(previous)) && std::ranges::all_of(text.substr(from, to - from), isHiragana) &&
+           (to - from == 1 || !isHiragana(previous));
+}
+
+} // namespace
+
+std::vector<bool> BreaksInsideWords(std::u32string_view text)
+{
+    std::vector<bool> inside(text.size(), false);
+    icu::BreakIterator* words = Words(std::ranges::any_of(text, IsKana));
+    if (words == nullptr)
+        return inside;
+    for (auto start = text.begin(); (start = std::find_if(start, text.end(), IsHanOrKana)) != text.end();) {
+        const auto end = std::find_if_not(start, text.end(), IsHanOrKana);
+        const size_t offset = static_cast<size_t>(start - text.begin());
+        const std::vector<size_t> edges = WordEdges({start, end}, *words);
+        for (size_t word = 0; word + 1 < edges.size(); ++word) {
+            const size_t from = offset + edges[word];
+            const size_t to = offset + edges[word + 1];
+            std::fill(inside.begin() + static_cast<std::ptrdiff_t>(from),
+                      inside.begin() + static_cast<std::ptrdiff_t>(to) - 1, true);
+            if (JoinsThePrevious(text, from, to))
+                inside[from - 1] = true;
+        }
+        start = end;
+    }
+    return inside;
+}
+
+} // namespace qv
