@@ -129,7 +129,7 @@ TEST_F(TextLayoutTest, ChineseAndJapaneseLinesBreakBetweenWords)
         {"ja", "Default", "tutorial-powers", {"ふつう", "ピース", "パワー"}},
         {"ja", "Default", "tutorial-enemies", {"アーマー", "防げる", "攻撃"}},
         {"ja", "Default", "reset-save-text", {"元には", "進行"}},
-        {"ja", "Default", "healer-dialog", {"回復", "薬草"}},
+        {"ja", "Default", "healer-dialog", {"全回復", "薬草"}},
         {"ja", "PowersName", "GorgeousShieldRing", {"守り", "豪華な", "指輪"}},
         {"zh", "Default", "tutorial-aim", {"瞄准", "目标", "敌人", "然后", "确认"}},
         {"zh", "Default", "tutorial-enemies", {"攻击", "生命", "敌人", "抵挡"}},

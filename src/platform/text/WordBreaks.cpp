@@ -11,7 +11,7 @@
 namespace qv {
 namespace {
 
-/// Counting the marks that repeat or lengthen a sound (々, ー) to the script they follow.
+/// The marks that repeat or lengthen a sound (々, ー) count as letters of each script that uses them.
 bool IsLetterOf(char32_t character, UScriptCode script)
 {
     UErrorCode status = U_ZERO_ERROR;
@@ -43,8 +43,8 @@ std::unique_ptr<icu::BreakIterator> WordsIn(const char* language)
 /// Made once, as they load their dictionaries; one set for each thread, as they hold the text they read.
 icu::BreakIterator* Words(bool japanese)
 {
-    thread_local const std::array ITERATORS{WordsIn("zh"), WordsIn("ja")};
-    return ITERATORS[japanese ? 1 : 0].get();
+    thread_local const std::array iterators{WordsIn("zh"), WordsIn("ja")};
+    return iterators[japanese ? 1 : 0].get();
 }
 
 /// Where the words of one run of these scripts begin and end, counted in characters of the run.
@@ -63,20 +63,21 @@ std::vector<size_t> WordEdges(std::u32string_view run, icu::BreakIterator& words
     return edges;
 }
 
-/// The dictionary cuts some loanwords into pieces that are words of their own, and it leaves endings and
-/// particles apart from the word they follow, though a reader takes each of these as one. Endings are the
-/// hiragana after a word written otherwise; a particle is a lone hiragana. A longer word in hiragana after
-/// hiragana is a word of its own, which keeps a text in hiragana breakable.
-bool JoinsThePrevious(std::u32string_view text, size_t from, size_t to)
+/// The dictionary cuts some loanwords into pieces that are words of their own, and it leaves endings,
+/// particles and prefixes apart from the word they belong to, though a Japanese reader takes each of these
+/// as one. Endings are the hiragana after a word written otherwise; a particle is a lone hiragana; a prefix
+/// is a lone kanji before kanji (全回復). A longer word in hiragana after hiragana is a word of its own,
+/// which keeps a text in hiragana breakable.
+bool JoinsThePrevious(char32_t before, std::u32string_view previousWord, std::u32string_view word, bool japanese)
 {
-    if (from == 0)
-        return false;
-    const char32_t previous = text[from - 1];
-    if (IsLetterOf(previous, USCRIPT_KATAKANA) && IsLetterOf(text[from], USCRIPT_KATAKANA))
-        return true;
     const auto isHiragana = [](char32_t character) { return IsLetterOf(character, USCRIPT_HIRAGANA); };
-    return u_isalnum(static_cast<UChar32>(previous)) && std::ranges::all_of(text.substr(from, to - from), isHiragana) &&
-           (to - from == 1 || !isHiragana(previous));
+    const auto isKanji = [](char32_t character) { return IsLetterOf(character, USCRIPT_HAN); };
+    if (IsLetterOf(before, USCRIPT_KATAKANA) && IsLetterOf(word.front(), USCRIPT_KATAKANA))
+        return true;
+    if (japanese && previousWord.size() == 1 && isKanji(before) && isKanji(word.front()))
+        return true;
+    return u_isalnum(static_cast<UChar32>(before)) && std::ranges::all_of(word, isHiragana) &&
+           (word.size() == 1 || !isHiragana(before));
 }
 
 } // namespace
@@ -84,7 +85,8 @@ bool JoinsThePrevious(std::u32string_view text, size_t from, size_t to)
 std::vector<bool> BreaksInsideWords(std::u32string_view text)
 {
     std::vector<bool> inside(text.size(), false);
-    icu::BreakIterator* words = Words(std::ranges::any_of(text, IsKana));
+    const bool japanese = std::ranges::any_of(text, IsKana);
+    icu::BreakIterator* words = Words(japanese);
     if (words == nullptr)
         return inside;
     for (auto start = text.begin(); (start = std::find_if(start, text.end(), IsHanOrKana)) != text.end();) {
@@ -96,7 +98,9 @@ std::vector<bool> BreaksInsideWords(std::u32string_view text)
             const size_t to = offset + edges[word + 1];
             std::fill(inside.begin() + static_cast<std::ptrdiff_t>(from),
                       inside.begin() + static_cast<std::ptrdiff_t>(to) - 1, true);
-            if (JoinsThePrevious(text, from, to))
+            const size_t previousFrom = word == 0 ? from : offset + edges[word - 1];
+            const std::u32string_view previousWord = text.substr(previousFrom, from - previousFrom);
+            if (from > 0 && JoinsThePrevious(text[from - 1], previousWord, text.substr(from, to - from), japanese))
                 inside[from - 1] = true;
         }
         start = end;
