@@ -4,7 +4,7 @@
 GAME_PACKAGES=(
     g++ cmake ninja-build pkgconf python3
     libfmt-dev libglm-dev nlohmann-json3-dev libcli11-dev
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libunibreak-dev libopenal-dev libvorbis-dev libzstd-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libunibreak-dev libicu-dev libopenal-dev libvorbis-dev libzstd-dev
     fonts-roboto-slab fonts-noto-cjk
     librsvg2-bin abcmidi fluidsynth musescore-general-soundfont sox libsox-fmt-base
 )

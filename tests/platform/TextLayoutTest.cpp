@@ -1,9 +1,12 @@
 #include "platform/text/TextLayout.h"
+#include "engine/text/StringTables.h"
 #include "platform/Installation.h"
 #include "platform/text/Utf8.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace qv {
 namespace {
@@ -49,8 +52,8 @@ TEST_F(TextLayoutTest, LinesBreakWhereEachScriptAllows)
 {
     const std::vector<std::pair<std::string, Lines>> cases{
         {"one<br>two\nsix", {"one", "two", "six"}}, {"sword and shield", {"sword", "and", "shield"}},
-        {"меч или щиты", {"меч", "или", "щиты"}},   {"一二三四五", {"一二三", "四五"}},
-        {"一二三。四", {"一二", "三。四"}},         {"검과 방패를", {"검과", "방패를"}},
+        {"меч или щиты", {"меч", "или", "щиты"}},   {"猫狗鸟鱼虫", {"猫狗鸟", "鱼虫"}},
+        {"猫狗鸟。鱼", {"猫狗", "鸟。鱼"}},         {"검과 방패를", {"검과", "방패를"}},
         {"アイジャイ", {"アイ", "ジャイ"}},         {"アイバーク", {"アイ", "バーク"}},
         {"あいきょう", {"あい", "きょう"}},
     };
@@ -68,19 +71,20 @@ TEST_F(TextLayoutTest, ChineseAndJapaneseParagraphsLeaveNoCharacterAloneOnTheirL
         float width;
         Lines lines;
     };
+    // Each of these animals is a word of its own.
     const std::vector<Case> cases{
         // One to three characters left over: the lines even out.
-        {"一二三四五六七", 6.5f, {"一二三四", "五六七"}},
-        {"あいうえおかきくけ。", 8.5f, {"あいうえお", "かきくけ。"}},
-        {"一二三四五六七八九十一二三四", 6.5f, {"一二三四五", "六七八九十", "一二三四"}},
-        {"一二三四五 六七", 6.5f, {"一二三四", "五六七"}},
+        {"猫狗鸟鱼虫马牛", 6.5f, {"猫狗鸟鱼", "虫马牛"}},
+        {"猫狗鸟鱼虫马牛兔鸡。", 8.5f, {"猫狗鸟鱼虫", "马牛兔鸡。"}},
+        {"猫狗鸟鱼虫马牛兔鸡鸭鹅猪龙蛇", 6.5f, {"猫狗鸟鱼虫", "马牛兔鸡鸭", "鹅猪龙蛇"}},
+        {"猫狗鸟鱼虫 马牛", 6.5f, {"猫狗鸟鱼", "虫马牛"}},
         // Each paragraph on its own.
-        {"一二三四五六七<br>一二三四五", 6.5f, {"一二三四", "五六七", "一二三四五"}},
+        {"猫狗鸟鱼虫马牛<br>猫狗鸟鱼虫", 6.5f, {"猫狗鸟鱼", "虫马牛", "猫狗鸟鱼虫"}},
         // A closing mark still never starts a line.
-        {"あいうえおかきくけこ。", 10.5f, {"あいうえおか", "きくけこ。"}},
-        {"一二三四五，六七", 5.5f, {"一二三四", "五，六七"}},
+        {"猫狗鸟鱼虫马牛兔鸡鸭。", 10.5f, {"猫狗鸟鱼虫马", "牛兔鸡鸭。"}},
+        {"猫狗鸟鱼虫，马牛", 5.5f, {"猫狗鸟鱼", "虫，马牛"}},
         // A longer last line keeps the breaks, and so do the other languages.
-        {"一二三四五六七八九十", 6.5f, {"一二三四五六", "七八九十"}},
+        {"猫狗鸟鱼虫马牛兔鸡鸭", 6.5f, {"猫狗鸟鱼虫马", "牛兔鸡鸭"}},
         {"a sword and a bow", 7.5f, {"aswordanda", "bow"}},
         {"가나다 라마바 사", 6.5f, {"가나다라마바", "사"}},
     };
@@ -89,6 +93,85 @@ TEST_F(TextLayoutTest, ChineseAndJapaneseParagraphsLeaveNoCharacterAloneOnTheirL
         EXPECT_EQ(LinesOf(layout), lines) << text;
         EXPECT_EQ(layout.scale, 1) << text;
     }
+}
+
+/// A text of the game, as its language file has it.
+std::string GameText(const std::string& language, const std::string& table, const std::string& key)
+{
+    std::ifstream file(std::filesystem::path(QUORVANE_SOURCE_DIR) / "assets/text" / (language + ".txt"));
+    const std::string source{std::istreambuf_iterator<char>(file), {}};
+    return StringTables::Parse(source).at(table).at(key);
+}
+
+/// Whether two lines in a row share the word between them.
+bool SplitsWord(const Lines& lines, std::string_view word)
+{
+    const std::u32string characters = DecodeUtf8(word);
+    for (size_t line = 0; line + 1 < lines.size(); ++line)
+        for (size_t cut = 1; cut < characters.size(); ++cut)
+            if (DecodeUtf8(lines[line]).ends_with(characters.substr(0, cut)) &&
+                DecodeUtf8(lines[line + 1]).starts_with(characters.substr(cut)))
+                return true;
+    return false;
+}
+
+// Chinese and Japanese write no spaces, yet a line still ends between words, even where breaking inside
+// one would even out the lines. Only a word wider than the line by itself breaks.
+TEST_F(TextLayoutTest, ChineseAndJapaneseLinesBreakBetweenWords)
+{
+    struct Case {
+        std::string language;
+        std::string table;
+        std::string key;
+        std::vector<std::string> words;
+    };
+    const std::vector<Case> cases{
+        {"ja", "Default", "tutorial-powers", {"ふつう", "ピース", "パワー"}},
+        {"ja", "Default", "tutorial-enemies", {"アーマー", "防げる", "攻撃"}},
+        {"ja", "Default", "reset-save-text", {"元には", "進行"}},
+        {"ja", "Default", "healer-dialog", {"全回復", "薬草"}},
+        {"ja", "PowersName", "GorgeousShieldRing", {"守り", "豪華な", "指輪"}},
+        {"zh", "Default", "tutorial-aim", {"瞄准", "目标", "敌人", "然后", "确认"}},
+        {"zh", "Default", "tutorial-enemies", {"攻击", "生命", "敌人", "抵挡"}},
+        {"zh", "Default", "trainer-text", {"训练", "能力"}},
+        {"zh", "Default", "starter-item-text", {"随机", "道具", "收下"}},
+    };
+    for (const auto& [language, table, key, words] : cases) {
+        const std::string text = GameText(language, table, key);
+        for (float width = 5; width <= 12; width += 0.5f) {
+            const TextLayout layout = Lay(text, {width, 100});
+            const Lines lines = LinesOf(layout);
+            SCOPED_TRACE(::testing::PrintToString(lines));
+            EXPECT_EQ(layout.scale, 1);
+            for (const std::string& word : words)
+                EXPECT_FALSE(SplitsWord(lines, word)) << word << " at " << width;
+        }
+    }
+
+    const std::vector<std::tuple<std::string, float, Lines>> tooWide{{"アーマー", 2.5f, {"アー", "マー"}},
+                                                                     {"瞄准", 1.5f, {"瞄", "准"}}};
+    for (const auto& [text, width, lines] : tooWide) {
+        const TextLayout layout = Lay(text, {width, 10});
+        EXPECT_EQ(LinesOf(layout), lines) << text;
+        EXPECT_EQ(layout.scale, 1) << text;
+    }
+}
+
+// A no-break space joins, and is a space to the eye; a full-width space lets the line go on after it, and
+// a line that ends with one is measured without it.
+TEST_F(TextLayoutTest, NoBreakAndFullWidthSpacesAreSpaces)
+{
+    EXPECT_EQ(LinesOf(Lay("sword and\u00a0shield", {6, 10})), (Lines{"sword", "andshield"}));
+    EXPECT_EQ(LinesOf(Lay("sword and shield", {6, 10})), (Lines{"swordand", "shield"}));
+    EXPECT_EQ(Lay("H\u00a0I", Vec2(0)).extent, Lay("H I", Vec2(0)).extent);
+    EXPECT_EQ(Lay("H\u00a0I", Vec2(0)).glyphs.size(), 2u);
+
+    const TextLayout fullWidth = Lay("猫狗鸟！\u3000鱼虫", {4.5f, 10}, Align::start);
+    EXPECT_EQ(LinesOf(fullWidth), (Lines{"猫狗鸟！", "鱼虫"}));
+    EXPECT_NEAR(fullWidth.extent.x / EM, 4, 0.01f);
+    EXPECT_NEAR(Lay("猫\u3000狗", Vec2(0)).extent.x / EM, 3, 0.01f);
+    for (const char32_t space : {U'\u00a0', U'\u3000'})
+        EXPECT_TRUE(fonts.HasGlyph(space));
 }
 
 TEST_F(TextLayoutTest, ATextShrinksToFitBeforeAWordIsBroken)

@@ -1,6 +1,7 @@
 #include "platform/text/TextLayout.h"
 
 #include "platform/text/Utf8.h"
+#include "platform/text/WordBreaks.h"
 
 #include <linebreak.h>
 
@@ -29,6 +30,11 @@ struct Letter {
     /// Towards the letter before, when that is on the same line.
     float kerning;
     float advance;
+    /// Where the script lets a line end.
+    bool breakable;
+    /// Between two characters of one Chinese or Japanese word.
+    bool insideWord;
+    /// Where these lines may end: inside a word only when that word alone is wider than the line.
     bool mayBreakAfter;
 };
 
@@ -36,6 +42,15 @@ struct Line {
     std::span<const Letter> letters;
     float width;
 };
+
+constexpr char32_t NO_BREAK_SPACE = U'\u00a0';
+constexpr char32_t IDEOGRAPHIC_SPACE = U'\u3000';
+
+/// Blanks have no ink, and a line that ends with them is measured without them.
+bool IsBlank(char32_t character)
+{
+    return character <= U' ' || character == NO_BREAK_SPACE || character == IDEOGRAPHIC_SPACE;
+}
 
 bool IsHangul(char32_t character)
 {
@@ -61,6 +76,7 @@ std::vector<Letter> Measure(std::string_view text, Fonts& fonts)
     const std::vector<utf32_t> codes(characters.begin(), characters.end());
     std::vector<char> breaks(codes.size());
     set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
+    const std::vector<bool> insideWords = BreaksInsideWords(characters);
 
     std::vector<Letter> letters;
     for (size_t i = 0; i < characters.size(); ++i) {
@@ -68,18 +84,22 @@ std::vector<Letter> Measure(std::string_view text, Fonts& fonts)
         const bool printed = character >= U' ';
         const bool kerned = printed && i > 0 && characters[i - 1] >= U' ';
         // Unicode allows a break between any two Korean syllables, but readers expect whole words.
-        const bool inKoreanWord = character != U' ' && (IsHangul(character) || IsHangul(characters[i + 1]));
-        const bool mayBreak =
+        const bool inKoreanWord = !IsBlank(character) && (IsHangul(character) || IsHangul(characters[i + 1]));
+        const bool breakable =
             breaks[i] == LINEBREAK_ALLOWBREAK && !inKoreanWord && !IsJapaneseSmallSound(characters[i + 1]);
-        letters.push_back({character, kerned ? fonts.Kerning(characters[i - 1], character) : 0,
-                           printed ? fonts.Advance(character) : 0, mayBreak});
+        letters.push_back({.character = character,
+                           .kerning = kerned ? fonts.Kerning(characters[i - 1], character) : 0,
+                           .advance = printed ? fonts.Advance(character) : 0,
+                           .breakable = breakable,
+                           .insideWord = insideWords[i],
+                           .mayBreakAfter = breakable});
     }
     return letters;
 }
 
 Line Trimmed(std::span<const Letter> letters)
 {
-    while (!letters.empty() && letters.back().character <= U' ')
+    while (!letters.empty() && IsBlank(letters.back().character))
         letters = letters.first(letters.size() - 1);
     float width = letters.empty() ? 0 : -letters.front().kerning;
     for (const Letter& letter : letters)
@@ -96,7 +116,7 @@ size_t FirstLineLength(std::span<const Letter> letters, float width, bool mayBre
         if (letters[i].character == U'\n')
             return i + 1;
         pen += letters[i].kerning + letters[i].advance;
-        if (pen > width && letters[i].character != U' ') {
+        if (pen > width && !IsBlank(letters[i].character)) {
             if (lastBreak > 0)
                 return lastBreak;
             if (mayBreakWords && i > 0)
@@ -130,7 +150,7 @@ bool IsHanOrKana(char32_t character)
 size_t PrintedCount(const Line& line)
 {
     return static_cast<size_t>(
-        std::ranges::count_if(line.letters, [](const Letter& letter) { return letter.character > U' '; }));
+        std::ranges::count_if(line.letters, [](const Letter& letter) { return !IsBlank(letter.character); }));
 }
 
 /// Filling each line in turn may leave a character or two alone at the end of a paragraph, which looks
@@ -177,14 +197,31 @@ float HeightOf(const std::vector<Line>& lines)
     return 1 + (static_cast<float>(lines.size()) - 1) * LINE_PITCH;
 }
 
+/// A word goes whole to a line where it fits, whatever that does to the evenness of the lines. Only a word
+/// that is wider than a line by itself, with the marks that hold on to it, breaks inside, where its script
+/// allows.
+void OpenBreaks(std::span<Letter> letters, float width)
+{
+    const auto betweenWords = [](const Letter& letter) { return letter.breakable && !letter.insideWord; };
+    for (auto start = letters.begin(); start != letters.end();) {
+        const auto end = std::min(std::find_if(start, letters.end(), betweenWords) + 1, letters.end());
+        const std::span<Letter> unbroken(start, end);
+        const bool tooWide = Trimmed(unbroken).width > width;
+        for (Letter& letter : unbroken)
+            letter.mayBreakAfter = letter.breakable && (tooWide || !letter.insideWord);
+        start = end;
+    }
+}
+
 /// The lines and the scale at which the letters fit a box, given in ems of the full font size.
-std::pair<std::vector<Line>, float> Fit(std::span<const Letter> letters, Vec2 box)
+std::pair<std::vector<Line>, float> Fit(std::span<Letter> letters, Vec2 box)
 {
     if (box.x <= 0)
         return {Wrap(letters, std::numeric_limits<float>::max(), false), 1};
     for (float scale = 1;; scale *= SHRINK_STEP) {
         const Vec2 room = box / scale;
         const bool mayBreakWords = scale < SMALLEST_UNBROKEN_SCALE;
+        OpenBreaks(letters, room.x);
         auto lines = Wrap(letters, room.x, mayBreakWords);
         const bool fits = (room.y <= 0 || HeightOf(lines) <= room.y) &&
                           std::ranges::all_of(lines, [room](const Line& line) { return line.width <= room.x; });
@@ -212,7 +249,7 @@ TextLayout TextLayout::Of(std::string_view text, const Rect& rect, const TextSty
     TextLayout layout;
     if (text.empty())
         return layout;
-    const std::vector<Letter> letters = Measure(text, fonts);
+    std::vector<Letter> letters = Measure(text, fonts);
     const auto [lines, scale] = Fit(letters, rect.Size() / style.fontSize);
     const float em = style.fontSize * scale;
     layout.scale = scale;
@@ -225,7 +262,7 @@ TextLayout TextLayout::Of(std::string_view text, const Rect& rect, const TextSty
         for (const Letter& letter : line.letters) {
             if (&letter != &line.letters.front())
                 pen.x += letter.kerning * em;
-            if (letter.character > U' ')
+            if (!IsBlank(letter.character))
                 layout.glyphs.push_back({letter.character, pen});
             pen.x += letter.advance * em;
         }
