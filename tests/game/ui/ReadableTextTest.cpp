@@ -193,6 +193,10 @@ TEST_F(ReadableTextTest, OnTheMenus)
         ExpectReadable(manager.skinScreen->Owner(), "heroes");
         Tap("easyModeCG");
         ExpectReadable(manager.skinScreen->Owner(), "heroes, easy chosen");
+
+        Tap("startButton");
+        ASSERT_TRUE(manager.skipCinematicButton->IsActiveInHierarchy());
+        ExpectReadable(*manager.skipCinematicButton, "the way to the first dungeon");
     }
 }
 
