@@ -9,6 +9,8 @@ namespace {
 
 /// The button pictures have a lip at the bottom, so what is on them sits a little above the middle.
 constexpr float FACE_RISE = 5;
+/// Between a label and the edges of its plate, all round: a label that does not fit on one line within it
+/// shrinks before it breaks, so that two lines never fill a plate from edge to edge.
 constexpr float LABEL_MARGIN = 24;
 constexpr float LARGEST_BUTTON_FONT = 56;
 constexpr float ICON_GAP = 14;
@@ -123,7 +125,7 @@ Button& AddButton(Object& parent, std::string name, const Box& box, const Button
     // The label keeps clear of the icon, so that a long one shrinks rather than runs into it.
     const float iconGap = iconSide > 0 ? ICON_GAP : 0;
     const Box labelBox{{(iconSide + iconGap) / 2, FACE_RISE},
-                       box.size - Vec2(2 * LABEL_MARGIN + iconSide + iconGap, LABEL_MARGIN)};
+                       box.size - Vec2(2 * LABEL_MARGIN + iconSide + iconGap, 2 * LABEL_MARGIN)};
     const Font font{glm::min(box.size.y * 0.4f, LARGEST_BUTTON_FONT)};
     if (look.key.empty())
         AddLabel(*button.face, "label", labelBox, font);

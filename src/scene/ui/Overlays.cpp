@@ -34,9 +34,10 @@ void AddBlackScreen(const Stage& stage)
     clock.Add<ClockController>();
     screen.Owner().Add<WordsOnBlack>(std::vector<Handle<Object>>{text, clock});
 
-    // Up in the corner of the sky, since the carpet flies in and lands at the bottom of the screen.
+    // Up in the corner of the sky, since the carpet flies in and lands at the bottom of the screen. Wide enough
+    // for the longest single word of its label at a readable size.
     stage.game.skipCinematicButton =
-        AddButton(stage.curtains, "skipCinematicButton", {{-200, -120}, {340, 120}, Anchor::TOP_RIGHT},
+        AddButton(stage.curtains, "skipCinematicButton", {{-240, -120}, {420, 120}, Anchor::TOP_RIGHT},
                   {"skip", ButtonColor::plum, "ui/skip"}, [&game = stage.game] { game.SkipCinematic(); })
             .Owner();
 }

@@ -48,18 +48,21 @@ void AddStatsPanel(const Stage& stage)
     constexpr float TEXT_LEFT = 96;
     constexpr float VALUE_WIDTH = 72;
     constexpr float MARGIN = 20;
+    // High enough for a name over a word, each with its letters that reach above and below the line clear of the
+    // well's edges.
+    constexpr float WELL_HEIGHT = 118;
     for (int i = 0; const Line& line : lines) {
-        const Vec2 at(i % 2 == 0 ? -245 : 245, -198 - 116 * (i / 2));
-        Object& well = AddImage(panel, "line", "ui/panelInset", {at, {WELL_WIDTH, 104}, Anchor::TOP}).Owner();
+        const Vec2 at(i % 2 == 0 ? -245 : 245, -195 - 123 * (i / 2));
+        Object& well = AddImage(panel, "line", "ui/panelInset", {at, {WELL_WIDTH, WELL_HEIGHT}, Anchor::TOP}).Owner();
         AddImage(well, "icon", line.icon, {{50, 0}, {64, 64}, Anchor::LEFT});
         const float nameWidth = WELL_WIDTH - TEXT_LEFT - MARGIN - (line.isWord ? 0 : VALUE_WIDTH + 12);
         const Font nameFont{36, Palette::CREAM, Align::start};
         if (line.isWord) {
             AddText(well, line.key, {{TEXT_LEFT + nameWidth / 2, 22}, {nameWidth, 46}, Anchor::LEFT}, nameFont);
-            line.value = AddLabel(well, "value", {{TEXT_LEFT + nameWidth / 2, -24}, {nameWidth, 50}, Anchor::LEFT},
-                                  {40, WHITE, Align::start});
+            line.value = AddLabel(well, "value", {{TEXT_LEFT + nameWidth / 2, -17}, {nameWidth, 46}, Anchor::LEFT},
+                                  {36, WHITE, Align::start});
         } else {
-            AddText(well, line.key, {{TEXT_LEFT + nameWidth / 2, 0}, {nameWidth, 92}, Anchor::LEFT}, nameFont);
+            AddText(well, line.key, {{TEXT_LEFT + nameWidth / 2, 2}, {nameWidth, 82}, Anchor::LEFT}, nameFont);
             line.value = AddLabel(well, "value", {{-MARGIN - VALUE_WIDTH / 2, 0}, {VALUE_WIDTH, 70}, Anchor::RIGHT},
                                   {44, WHITE, Align::end});
         }

@@ -1,3 +1,4 @@
+#include "game/ui/common/TabRow.h"
 #include "game/ui/screens/CollectionScreenController.h"
 #include "scene/Builders.h"
 #include "scene/ui/AbilityCard.h"
@@ -39,21 +40,27 @@ void BuildCollectionScreen(const Stage& stage)
         Tab{"passive-items", screen.passiveItemsPanel, screen.tabPassiveItemsBG},
         Tab{"enemies", screen.enemiesPanel, screen.tabEnemiesBG},
     };
+    constexpr Vec2 TAB_SIZE{250, 130};
+    constexpr float TAB_GAP = 4;
+    constexpr float NAME_PADDING = 24;
     Object& tabRow = AddBox(body, "tabs", {{0, SHEET_SIZE.y / 2 - 15}});
     Object& sheet = AddPanel(body, "sheet", {{0, -65}, SHEET_SIZE});
+    std::vector<TabRow::Tab> named;
     for (int number = 1; const Tab& tab : tabs) {
-        Object& face =
-            *AddBareButton(tabRow, tab.key + "-tab", {{(number - 2.5f) * 254, 0}, {250, 130}}, [&screen, number] {
-                 screen.SwitchPanel(number);
-             }).face;
+        Button& button =
+            AddBareButton(tabRow, tab.key + "-tab", {{(number - 2.5f) * (TAB_SIZE.x + TAB_GAP), 0}, TAB_SIZE},
+                          [&screen, number] { screen.SwitchPanel(number); });
+        Object& face = *button.face;
         AddImage(face, "plate", "ui/tab", Box::Fill(), Palette::LIGHT_PLUM);
         tab.highlight = AddImage(face, "highlight", "ui/tab", Box::Fill(), Palette::GOLD).Owner();
-        // All tabs share one size and nearly the whole plate, so that a long name shrinks as little as it can.
-        AddText(face, tab.key, {{0, 6}, {238, 96}}, {38});
+        // The name rides a little high, above the seam with the sheet.
+        Text& name = AddText(face, tab.key, {{0, 6}, {-2 * NAME_PADDING, -34}, Anchor::CENTER, true}, {38});
+        named.push_back({button.Owner(), name});
         tab.panel = AddBox(sheet, tab.key, {{0, 0}, SHEET_SIZE / GRID_SCALE});
         tab.panel->scale = Vec2(GRID_SCALE);
         ++number;
     }
+    tabRow.Add<TabRow>(std::move(named), 4 * TAB_SIZE.x + 3 * TAB_GAP, TAB_GAP, NAME_PADDING);
 
     const AbilityCard card = AddAbilityCard(root, "collectionElemPopup", {}, 0, [&screen] { screen.ClosePopup(); });
     screen.collectionElemPopup = card.slider;

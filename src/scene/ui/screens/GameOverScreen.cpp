@@ -63,14 +63,16 @@ void BuildGameOverScreen(const Stage& stage)
     AddDoubleOffer(screen, page);
     AddLevelBar(screen, page);
 
+    // As wide as the screen lets them be side by side, for the longer names of the title screen.
+    constexpr Vec2 BUTTON_SIZE{500, 140};
+    constexpr float BUTTON_SPACING = BUTTON_SIZE.x + 16;
     screen.quitButton =
-        AddButton(page, "quitButton", {{-245, 0}, {460, 140}}, {"back-to-title", ButtonColor::plum, "ui/home"},
-                  [&game] { game.ReturnToTileScreen(); })
+        AddButton(page, "quitButton", {{-BUTTON_SPACING / 2, 0}, BUTTON_SIZE},
+                  {"back-to-title", ButtonColor::plum, "ui/home"}, [&game] { game.ReturnToTileScreen(); })
             .Owner();
-    screen.retryButton =
-        AddButton(page, "retryButton", {{245, 0}, {460, 140}}, {"retry", ButtonColor::gold, "ui/retry"}, [&game] {
-            game.Retry();
-        }).Owner();
+    screen.retryButton = AddButton(page, "retryButton", {{BUTTON_SPACING / 2, 0}, BUTTON_SIZE},
+                                   {"retry", ButtonColor::gold, "ui/retry"}, [&game] { game.Retry(); })
+                             .Owner();
 
     // Notices keep to wherever the list of kills has scrolled, off what the player reads and taps.
     for (const Text* label :
