@@ -1,3 +1,4 @@
+#include "engine/core/Scoped.h"
 #include "game/services/AuthenticationSystem.h"
 #include "game/services/RewardedAdsManager.h"
 #include "support/GameTest.h"
@@ -54,7 +55,9 @@ TEST_F(ServicesTest, WithoutUsableSettingsThePlayerIsSignedOutAndNothingIsOffere
     });
     for (const std::string settings :
          {"", R"({"cloudFolder": "cloud", )", R"({"cloudFolder": "c", "storeLink": 5})",
-          R"({"storeLink": "file:///etc/passwd", "communityLink": "calc.exe"})", R"({"cloudFolder": "cl\u0000oud"})"}) {
+          R"({"storeLink": "file:///etc/passwd", "communityLink": "calc.exe"})", R"({"cloudFolder": "cl\u0000oud"})",
+          R"({"cloudFolder": "   "})", R"({"cloudFolder": "cl\noud"})", R"({"cloudFolder": "\tcloud"})",
+          R"({"cloudFolder": "cl\u007foud"})", R"({"cloudFolder": "~someone/cloud"})"}) {
         SCOPED_TRACE(settings);
         if (!settings.empty())
             WriteFile("services.json", settings);
@@ -70,6 +73,27 @@ TEST_F(ServicesTest, WithoutUsableSettingsThePlayerIsSignedOutAndNothingIsOffere
     EXPECT_FALSE(Logged("[CloudSave]"));
     EXPECT_FALSE(fs::exists(options.dataDir / "cl"));
     EXPECT_TRUE(RecordedEvents().empty());
+}
+
+TEST_F(ServicesTest, ACloudFolderWrittenFromTheHomeFolderIsThere)
+{
+    const fs::path home = folder.Path() / "home";
+    const char* set = std::getenv("HOME");
+    const std::optional<std::string> before = set ? std::optional<std::string>(set) : std::nullopt;
+    setenv("HOME", home.c_str(), 1);
+    const ScopeExit restore([&before] { before ? setenv("HOME", before->c_str(), 1) : unsetenv("HOME"); });
+    const struct {
+        const char* written;
+        fs::path cloud;
+    } cases[] = {{"~/Sync/quorvane", home / "Sync" / "quorvane"}, {"~", home}};
+    for (const auto& [written, cloud] : cases) {
+        SCOPED_TRACE(written);
+        WriteFile("services.json", Json{{"cloudFolder", written}}.dump());
+        Boot();
+        StartNewRun();
+        EXPECT_TRUE(fs::is_regular_file(cloud / "cloud-save.json"));
+    }
+    EXPECT_FALSE(fs::exists(options.dataDir / "~"));
 }
 
 TEST_F(ServicesTest, ARefusalIsRememberedAndNothingIsRecorded)
