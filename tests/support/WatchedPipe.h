@@ -12,8 +12,8 @@
 
 namespace qv {
 
-/// A named pipe in place of a file. Reads that are still waiting on it for a writer after a while are let go,
-/// so that a test of code that waits fails instead of hanging.
+/// A named pipe in place of a file. Whoever still waits on it after a while is let go, so that a test of code
+/// that waits fails instead of hanging.
 class WatchedPipe {
 public:
     explicit WatchedPipe(const std::filesystem::path& path)
@@ -22,14 +22,16 @@ public:
             throw std::system_error(errno, std::generic_category(), "cannot make a pipe");
         watch = std::thread([this, path] {
             std::unique_lock lock(mutex);
-            for (auto patience = std::chrono::seconds(20); !ended.wait_for(lock, patience, [this] { return over; });
-                 patience = std::chrono::seconds(1)) {
-                // A writer that comes and goes gives a waiting reader the end of the file.
-                if (const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) {
-                    waited = true;
-                    close(writer);
-                }
-            }
+            if (ended.wait_for(lock, std::chrono::seconds(20), [this] { return over; }))
+                return;
+            waited = true;
+            // A reader that stays lets a waiting writer go on; a writer that comes and goes gives a waiting reader
+            // the end of the file.
+            const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+            do
+                close(open(path.c_str(), O_WRONLY | O_NONBLOCK));
+            while (!ended.wait_for(lock, std::chrono::seconds(1), [this] { return over; }));
+            close(reader);
         });
     }
     ~WatchedPipe() { WasWaitedFor(); }

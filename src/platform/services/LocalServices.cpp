@@ -37,7 +37,7 @@ std::filesystem::path HomeFolder()
 /// silently make an odd folder is refused.
 std::filesystem::path ReadFolder(const nlohmann::json& file, const Storage& data)
 {
-    std::string folder = file.value("cloudFolder", "");
+    const std::string folder = file.value("cloudFolder", "");
     if (folder.empty())
         return {};
     const auto refuse = [](std::string_view reason) {

@@ -2,6 +2,7 @@
 #include "game/services/AuthenticationSystem.h"
 #include "game/services/RewardedAdsManager.h"
 #include "support/GameTest.h"
+#include "support/WatchedPipe.h"
 
 #include <nlohmann/json.hpp>
 
@@ -184,6 +185,21 @@ TEST_F(ServicesTest, AFailureThatNobodyAwaitsIsWrittenToTheCrashReportsOnce)
     const std::string reports = ReadFile("crash-reports.log");
     EXPECT_THAT(reports, EndsWith("fatal: the carpet tore\n"));
     EXPECT_EQ(std::ranges::count(reports, '\n'), 1);
+}
+
+TEST_F(ServicesTest, AReportThatCannotBeAppendedIsLoggedAndHoldsNothingUp)
+{
+    WatchedPipe pipe(options.dataDir / "crash-reports.log");
+    Boot();
+    const auto fail = []() -> Task {
+        co_await NextFrame();
+        throw std::runtime_error("the carpet tore");
+    };
+    fail();
+    expectedFailures = 1;
+    game->Wait(100ms);
+    EXPECT_FALSE(pipe.WasWaitedFor());
+    EXPECT_TRUE(Logged("Unable to append to"));
 }
 
 TEST_F(ServicesTest, LinksOpenAndShareHandsOverTheDownloadLink)
