@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "platform/DiskStorage.h"
+#include "platform/FolderLock.h"
 #include "platform/Installation.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/services/LocalServices.h"
@@ -27,13 +28,13 @@ std::unique_ptr<OpenAlAudio> OpenSpeakers(const std::filesystem::path& assetFold
 
 void Play(const std::filesystem::path& dataFolder, const SceneOptions& options)
 {
+    const FolderLock lock(dataFolder);
     const auto assetFolder = Installation::AssetFolder();
     Installation::CheckAssets(assetFolder);
     Window window(assetFolder);
 
     DiskStorage assets(assetFolder);
-    DiskStorage data(dataFolder.empty() ? Installation::DefaultDataFolder() : dataFolder,
-                     DiskStorage::Flushing::inBackground);
+    DiskStorage data(dataFolder, DiskStorage::Flushing::inBackground);
     SystemShell shell;
     SilentAudio silence;
     const auto speakers = OpenSpeakers(assetFolder);
@@ -60,10 +61,14 @@ int main(int argc, char** argv)
         app.add_flag("--debug", options.debug, "Show the debug controls");
         app.set_version_flag("--version", "Quorvane " + Installation::Version());
         app.parse(argc, argv);
-        Play(dataFolder, options);
+        Play(dataFolder.empty() ? Installation::DefaultDataFolder() : dataFolder, options);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {
         return app.exit(request);
+    } catch (const FolderLock::Taken& taken) {
+        Log::Error(taken.what());
+        Window::ShowMessage(taken.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         Log::Error(error.what());
         return EXIT_FAILURE;

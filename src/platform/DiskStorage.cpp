@@ -17,7 +17,7 @@ constexpr int MOST_DRAFTS = 16;
 /// An open file descriptor whose failures throw.
 class File {
 public:
-    File(std::string _path, int flags) : path(std::move(_path)), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666))
+    File(std::string _path, int flags) : path(std::move(_path)), descriptor(Open(path, flags))
     {
         if (descriptor < 0)
             Fail("open");
@@ -39,6 +39,15 @@ public:
         return text;
     }
 
+    void RefuseAllButFiles() const
+    {
+        struct stat status;
+        if (fstat(descriptor, &status) != 0)
+            Fail("examine");
+        if (!S_ISREG(status.st_mode))
+            throw Storage::NotAFile(path + " is not a file");
+    }
+
     void WriteAll(std::string_view text) const
     {
         while (!text.empty()) {
@@ -57,6 +66,16 @@ public:
     }
 
 private:
+    static int Open(const std::string& path, int flags)
+    {
+        const int descriptor = open(path.c_str(), flags | O_CLOEXEC, 0666);
+        // A new file's name may be taken by one that a killed game left, or by a link that someone put in a
+        // shared folder. The entry itself goes, never what a link points at, and the name is tried once more.
+        if (descriptor >= 0 || errno != EEXIST || !(flags & O_EXCL) || unlink(path.c_str()) != 0)
+            return descriptor;
+        return open(path.c_str(), flags | O_CLOEXEC, 0666);
+    }
+
     [[noreturn]] void Fail(std::string_view action) const
     {
         const int reason = errno;
@@ -72,7 +91,7 @@ class Draft {
 public:
     Draft(std::filesystem::path _target, int number)
         : target(std::move(_target)), path(target.string() + (number == 0 ? ".tmp" : fmt::format(".{}.tmp", number))),
-          file(path, O_WRONLY | O_CREAT | O_TRUNC)
+          file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW)
     {
     }
     ~Draft() { unlink(path.c_str()); }
@@ -96,8 +115,8 @@ private:
 
 } // namespace
 
-DiskStorage::DiskStorage(std::filesystem::path _folder, Flushing _flushing)
-    : folder(std::move(_folder)), flushing(_flushing)
+DiskStorage::DiskStorage(std::filesystem::path _folder, Flushing _flushing, Making _making)
+    : folder(std::move(_folder)), flushing(_flushing), making(_making)
 {
 }
 
@@ -116,14 +135,18 @@ bool DiskStorage::Exists(std::string_view name) const
 std::string DiskStorage::Read(std::string_view name) const
 {
     commits.WaitUntilLeft(0);
-    return File(PathOf(name), O_RDONLY).ReadAll();
+    // A pipe would wait for a writer for ever.
+    const File file(PathOf(name), O_RDONLY | O_NONBLOCK);
+    file.RefuseAllButFiles();
+    return file.ReadAll();
 }
 
 Storage::Commit DiskStorage::Write(std::string_view name, std::string_view text, Flush flush)
 {
     const bool flushes = flush == Flush::yes && flushing != Flushing::never;
     const std::filesystem::path path = std::filesystem::absolute(PathOf(name));
-    std::filesystem::create_directories(path.parent_path());
+    if (making == Making::byWrites)
+        std::filesystem::create_directories(path.parent_path());
 
     draftNumber = commits.WaitUntilLeft(MOST_DRAFTS - 1) == 0 ? 0 : (draftNumber + 1) % MOST_DRAFTS;
     auto draft = std::make_shared<const Draft>(path, draftNumber);

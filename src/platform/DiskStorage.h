@@ -7,9 +7,14 @@
 
 namespace qv {
 
-/// A folder on the disk. It is created by the first write.
+/// A folder on the disk. It is created by the first write, unless it must be there already.
 class DiskStorage : public Storage {
 public:
+    enum class Making {
+        byWrites,
+        /// A folder that has gone may only be unplugged, and still hold what is to be read before writing.
+        never,
+    };
     enum class Flushing {
         asAsked,
         /// As asked, but `Write` returns once the text is in its temporary file, so that no frame waits for
@@ -20,7 +25,8 @@ public:
         never,
     };
 
-    explicit DiskStorage(std::filesystem::path _folder, Flushing _flushing = Flushing::asAsked);
+    explicit DiskStorage(std::filesystem::path _folder, Flushing _flushing = Flushing::asAsked,
+                         Making _making = Making::byWrites);
 
     std::string PathOf(std::string_view name) const override;
     bool Exists(std::string_view name) const override;
@@ -32,6 +38,7 @@ public:
 private:
     std::filesystem::path folder;
     Flushing flushing;
+    Making making;
     /// Tells apart the temporary files of the writes that are under way.
     int draftNumber = 0;
     mutable BackgroundJobs commits;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scoped.h"
 #include "harness/TempFolder.h"
+#include "support/WatchedPipe.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -74,12 +75,42 @@ TEST_F(DiskStorageTest, AFailureInTheBackgroundIsLoggedAndLaterWritesGoOn)
     EXPECT_THAT(log, testing::HasSubstr(storage.PathOf("/taken")));
 }
 
-TEST_F(DiskStorageTest, WhatCannotBeReadStillExistsAndIsNamedInTheError)
+TEST_F(DiskStorageTest, WhatIsNotAFileStillExistsAndIsRefusedWithoutWaitingAndNamedInTheError)
 {
-    std::filesystem::create_directories(storage.PathOf("/save"));
-    EXPECT_TRUE(storage.Exists("/save"));
-    EXPECT_THAT([&] { storage.Read("/save"); },
-                testing::ThrowsMessage<std::system_error>(testing::HasSubstr(storage.PathOf("/save"))));
+    storage.Write("/file", "", Storage::Flush::no);
+    std::filesystem::create_directories(storage.PathOf("/folder"));
+    const WatchedPipe pipe(storage.PathOf("/pipe"));
+    std::filesystem::create_symlink("/dev/zero", storage.PathOf("/device"));
+    for (const char* name : {"/folder", "/pipe", "/device"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(storage.Exists(name));
+        EXPECT_THAT([&] { storage.Read(name); },
+                    testing::ThrowsMessage<Storage::NotAFile>(testing::HasSubstr(storage.PathOf(name))));
+    }
+}
+
+TEST_F(DiskStorageTest, AWriteNeverGoesThroughALinkNorIntoAFileThatWasLeftInTheWay)
+{
+    const std::string outside = folder.Path() / "outside";
+    const struct {
+        const char* what;
+        std::function<void(const std::string& draft)> leave;
+    } leftovers[] = {
+        {"a link", [&](const std::string& draft) { std::filesystem::create_symlink(outside, draft); }},
+        {"a hard link", [&](const std::string& draft) { std::filesystem::create_hard_link(outside, draft); }},
+        {"a stale draft", [](const std::string& draft) { std::ofstream(draft) << "stale"; }},
+    };
+    for (const auto& [what, leave] : leftovers) {
+        SCOPED_TRACE(what);
+        std::ofstream(outside) << "not a save";
+        storage.Write("/save", "old", Storage::Flush::yes);
+        ASSERT_EQ(storage.Read("/save"), "old");
+        leave(storage.PathOf("/save.tmp"));
+        storage.Write("/save", "new", Storage::Flush::yes);
+        EXPECT_EQ(storage.Read("/save"), "new");
+        EXPECT_EQ(DiskStorage(folder.Path()).Read("/outside"), "not a save");
+        EXPECT_FALSE(storage.Exists("/save.tmp"));
+    }
 }
 
 TEST_F(DiskStorageTest, MovingAsideKeepsEveryCopy)

@@ -1,6 +1,7 @@
 #include "drive/Commands.h"
 #include "engine/core/Log.h"
 #include "harness/HeadlessGame.h"
+#include "platform/FolderLock.h"
 
 #include <CLI/CLI.hpp>
 
@@ -60,6 +61,8 @@ int main(int argc, char** argv)
         app.parse(argc, argv);
         options.size = ParseSize(size);
 
+        // The driver plays on real data folders too, which a running game must not share.
+        const FolderLock lock(options.dataDir);
         Installation::CheckAssets(Installation::AssetFolder());
         HeadlessGame game(options);
         game.Step();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +19,17 @@ public:
         bool landed;
     };
 
+    /// Something that is not a plain file, such as a pipe or a folder, has the name: it can only be kept aside.
+    struct NotAFile : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     virtual ~Storage() = default;
 
     virtual std::string PathOf(std::string_view name) const = 0;
     /// False only when it is certain that nothing has that name.
     virtual bool Exists(std::string_view name) const = 0;
+    /// Throws `NotAFile` for anything but a file, without waiting for it.
     virtual std::string Read(std::string_view name) const = 0;
     /// Replaces the file as a whole: whatever happens meanwhile, it holds the old text or the new.
     /// With `Flush::yes` that also holds through a power cut. A write that commits later has not landed yet:

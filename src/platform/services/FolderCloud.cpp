@@ -21,33 +21,45 @@ struct Damaged : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Builds the value as the library's own parser does, but refuses a depth that writing the value out again,
+/// which recurses, could not take. The library's parser with a callback would take time that grows with the
+/// square of a long list's length.
+class ShallowParser : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    explicit ShallowParser(Json& result) : json_sax_dom_parser(result, false) {}
+
+    bool start_object(std::size_t size) { return Enter() && json_sax_dom_parser::start_object(size); }
+    bool start_array(std::size_t size) { return Enter() && json_sax_dom_parser::start_array(size); }
+    bool end_object() { return Leave() && json_sax_dom_parser::end_object(); }
+    bool end_array() { return Leave() && json_sax_dom_parser::end_array(); }
+
+private:
+    bool Enter() { return ++depth <= DEEPEST_NESTING; }
+    bool Leave()
+    {
+        --depth;
+        return true;
+    }
+
+    int depth = 0;
+};
+
 /// The content of a file, which must be of the same kind as `empty`; that itself when there is no file.
 Json ReadJson(const Storage& folder, const char* name, const Json& empty)
 {
     if (!folder.Exists(name))
         return empty;
-    // Writing JSON out again recurses, so a hostile depth is refused on the way in.
-    bool tooDeep = false;
-    const auto watchDepth = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-        return !(tooDeep |= depth > DEEPEST_NESTING);
-    };
-    Json content = Json::parse(folder.Read(name), watchDepth, false);
-    if (tooDeep || content.type() != empty.type())
+    std::string text;
+    try {
+        text = folder.Read(name);
+    } catch (const Storage::NotAFile& strange) {
+        throw Damaged(strange.what());
+    }
+    Json content;
+    ShallowParser parser(content);
+    if (!Json::sax_parse(text, &parser) || parser.is_errored() || content.type() != empty.type())
         throw Damaged(folder.PathOf(name) + " is damaged");
     return content;
-}
-
-/// Changes some keys of a file that holds an object. A damaged one is kept under another name.
-void Merge(Storage& folder, const char* name, const Json& changes)
-{
-    Json content = Json::object();
-    try {
-        content = ReadJson(folder, name, content);
-    } catch (const Damaged& damage) {
-        Log::Warning(std::string(damage.what()) + " and is kept as " + folder.MoveAside(name));
-    }
-    content.update(changes);
-    folder.Write(name, content.dump(), Storage::Flush::yes);
 }
 
 std::string TextOf(const Json& notice, const char* key)
@@ -60,8 +72,9 @@ std::string TextOf(const Json& notice, const char* key)
 
 FolderCloud::FolderCloud(const std::filesystem::path& path)
 {
+    // Only a push makes the folder, and only one that was never seen.
     if (!path.empty())
-        folder.emplace(path);
+        folder.emplace(path, DiskStorage::Flushing::asAsked, DiskStorage::Making::never);
 }
 
 Storage& FolderCloud::Folder()
@@ -91,18 +104,44 @@ void FolderCloud::SignIn(const std::string& serverCode)
         throw std::runtime_error("the code is not that of this account");
 }
 
+bool FolderCloud::IsPresent()
+{
+    const bool present = Folder().Exists("/");
+    seen |= present;
+    return present;
+}
+
 Storage& FolderCloud::PresentFolder()
 {
     // Unlike a folder that holds no copy yet, one that is not there may only be unmounted, and hold it still.
-    if (!Folder().Exists("/"))
+    if (!IsPresent())
         throw Unreachable(Folder().PathOf("/") + " is not there");
     return Folder();
+}
+
+/// Changes some keys of a file that holds an object. A damaged one is kept under another name.
+void FolderCloud::Merge(const char* name, const Json& changes, bool mayMakeFolder)
+{
+    Json content = Json::object();
+    try {
+        content = ReadJson(Folder(), name, content);
+    } catch (const Damaged& damage) {
+        Log::Warning(std::string(damage.what()) + " and is kept as " + Folder().MoveAside(name));
+    }
+    content.update(changes);
+    // Checked right before the write, since the folder may have gone while the file was read.
+    if (!IsPresent()) {
+        if (!mayMakeFolder || seen)
+            throw Unreachable(Folder().PathOf("/") + " is not there");
+        std::filesystem::create_directories(Folder().PathOf("/"));
+    }
+    Folder().Write(name, content.dump(), Storage::Flush::yes);
 }
 
 void FolderCloud::ReportProgress(const std::string& achievementId, int percent)
 {
     // Making the folder here would put an empty copy where the real one is still to appear.
-    Merge(PresentFolder(), REPORTS_FILE, Json::object({{achievementId, percent}}));
+    Merge(REPORTS_FILE, Json::object({{achievementId, percent}}), false);
 }
 
 std::vector<std::string> FolderCloud::ListCompletedAchievements()
@@ -138,7 +177,7 @@ void FolderCloud::SaveValues(const Values& values)
     Json changes = Json::object();
     for (const auto& [key, text] : values)
         changes[key] = Json::parse(text);
-    Merge(Folder(), SAVE_FILE, changes);
+    Merge(SAVE_FILE, changes, true);
 }
 
 Account::Values FolderCloud::LoadValues(const std::vector<std::string>& keys)

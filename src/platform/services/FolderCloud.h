@@ -3,6 +3,8 @@
 #include "engine/ports/OnlineServices.h"
 #include "platform/DiskStorage.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace qv {
 
 /// The games service and the account, both kept in a folder of the player's choosing, for instance one that
@@ -27,10 +29,14 @@ public:
 
 private:
     Storage& Folder();
+    bool IsPresent();
     /// Throws `Unreachable` when the folder is not there.
     Storage& PresentFolder();
+    /// Only a folder that was never seen in this run may be made, by a push.
+    void Merge(const char* name, const nlohmann::ordered_json& changes, bool mayMakeFolder);
 
     std::optional<DiskStorage> folder;
+    bool seen = false;
     bool initialized = false;
     bool signedIn = false;
 };

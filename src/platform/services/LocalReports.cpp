@@ -3,11 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/ports/Storage.h"
 
+#include <fcntl.h>
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace qv {
 namespace {
@@ -66,9 +68,17 @@ void LocalReports::Report(const std::exception& failure, bool fatal)
 
 void LocalReports::Append(const char* file, const std::string& line)
 {
-    std::ofstream stream(data.PathOf(file), std::ios::app);
-    if (!(stream << line << '\n' << std::flush))
-        Log::Error("Unable to append to " + data.PathOf(file));
+    // A pipe in the file's place would hold the game until someone read it.
+    const std::string path = data.PathOf(file);
+    const int descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    const std::string text = line + '\n';
+    struct stat status {};
+    const bool appended = descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+                          write(descriptor, text.data(), text.size()) == std::ssize(text);
+    if (descriptor >= 0)
+        close(descriptor);
+    if (!appended)
+        Log::Error("Unable to append to " + path);
 }
 
 } // namespace qv

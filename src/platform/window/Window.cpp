@@ -93,6 +93,16 @@ Window::Window(const std::filesystem::path& assetFolder)
     SDL_ShowWindow(window.get());
 }
 
+void Window::ShowMessage(const std::string& text)
+{
+    try {
+        const Video video;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvane", text.c_str(), nullptr);
+    } catch (const std::runtime_error&) {
+        // Without a display, the line on standard error is all there is.
+    }
+}
+
 Vec2 Window::SizeInPoints() const
 {
     Pixels size(1);

@@ -11,6 +11,9 @@ public:
     /// Throws when there is no display.
     explicit Window(const std::filesystem::path& assetFolder);
 
+    /// In a box of its own, which needs no window; nothing when there is no display.
+    static void ShowMessage(const std::string& text);
+
     /// In the units of mouse positions, which may be several pixels each.
     Vec2 SizeInPoints() const;
     void Present();

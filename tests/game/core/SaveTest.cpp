@@ -6,6 +6,7 @@
 #include "harness/TempFolder.h"
 #include "platform/DiskStorage.h"
 #include "support/GameTest.h"
+#include "support/WatchedPipe.h"
 
 #include <limits>
 
@@ -125,6 +126,20 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsNeverReplaced)
     EXPECT_FALSE(Saved().SaveStats());
     EXPECT_TRUE(std::filesystem::is_symlink(path));
     EXPECT_TRUE(Logged("Unable to save data due to: "));
+    EXPECT_TRUE(game->CanTap("newGameButton"));
+}
+
+TEST_F(SaveTest, APipeInPlaceOfASaveIsKeptAsideWithoutWaitingForIt)
+{
+    EditSave([](Save& save) { save.skillsData.health1 = 1; });
+    const auto path = options.dataDir / "stats.json";
+    fs::remove(path);
+    WatchedPipe pipe(path);
+    Boot();
+    EXPECT_FALSE(pipe.WasWaitedFor());
+    EXPECT_TRUE(fs::is_fifo(options.dataDir / "stats.json.damaged-1"));
+    EXPECT_EQ(FromJson<StatsData>(ReadFile("stats.json")).heroLevel, 1);
+    EXPECT_EQ(Saved().skillsData.health1, 1);
     EXPECT_TRUE(game->CanTap("newGameButton"));
 }
 

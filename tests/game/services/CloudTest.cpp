@@ -3,6 +3,7 @@
 #include "game/dungeon/RoomTypes.h"
 #include "game/services/AuthenticationSystem.h"
 #include "support/GameTest.h"
+#include "support/WatchedPipe.h"
 
 #include <nlohmann/json.hpp>
 
@@ -402,6 +403,41 @@ TEST_F(CloudTest, ADamagedCopyIsIgnoredAndKeptAsideByTheNextPush)
         ContinueOnDay(number);
         EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 7);
         EXPECT_TRUE(ReadFile(CLOUD_SAVE + (".damaged-" + std::to_string(number))) == damaged);
+    }
+}
+
+TEST_F(CloudTest, APipeInPlaceOfACloudFileIsDamagedAndNeverWaitedFor)
+{
+    PrepareProgress(7);
+    for (const char* file : {CLOUD_SAVE, NOTICES})
+        fs::remove(options.dataDir / file);
+    WatchedPipe copy(options.dataDir / CLOUD_SAVE);
+    WatchedPipe notices(options.dataDir / NOTICES);
+    ContinueOnDay(1);
+    EXPECT_FALSE(copy.WasWaitedFor());
+    EXPECT_FALSE(notices.WasWaitedFor());
+    EXPECT_TRUE(Game().authenticationSystem->isServicesLoggedIn);
+    EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 7);
+    EXPECT_TRUE(fs::is_fifo(options.dataDir / (CLOUD_SAVE + std::string(".damaged-1"))));
+}
+
+TEST_F(CloudTest, AFolderThatWasHereAndHasGoneIsNeverMadeAgain)
+{
+    for (const bool withCopy : {false, true}) {
+        SCOPED_TRACE(withCopy);
+        fs::create_directory(cloud);
+        PrepareProgress(7);
+        if (withCopy)
+            ContinueOnDay(1);
+        Boot();
+        fs::remove_all(cloud);
+        log.clear();
+        game->Tap("continueButton");
+        WaitForRoom();
+        EXPECT_FALSE(fs::exists(cloud));
+        EXPECT_FALSE(Logged("Cloud saved"));
+        Game().TriggerAchievement("multiKill2");
+        EXPECT_FALSE(fs::exists(cloud));
     }
 }
 

@@ -1,6 +1,8 @@
+#include "engine/core/Scoped.h"
 #include "game/services/AuthenticationSystem.h"
 #include "game/services/RewardedAdsManager.h"
 #include "support/GameTest.h"
+#include "support/WatchedPipe.h"
 
 #include <nlohmann/json.hpp>
 
@@ -54,7 +56,9 @@ TEST_F(ServicesTest, WithoutUsableSettingsThePlayerIsSignedOutAndNothingIsOffere
     });
     for (const std::string settings :
          {"", R"({"cloudFolder": "cloud", )", R"({"cloudFolder": "c", "storeLink": 5})",
-          R"({"storeLink": "file:///etc/passwd", "communityLink": "calc.exe"})", R"({"cloudFolder": "cl\u0000oud"})"}) {
+          R"({"storeLink": "file:///etc/passwd", "communityLink": "calc.exe"})", R"({"cloudFolder": "cl\u0000oud"})",
+          R"({"cloudFolder": "   "})", R"({"cloudFolder": "cl\noud"})", R"({"cloudFolder": "\tcloud"})",
+          R"({"cloudFolder": "cl\u007foud"})", R"({"cloudFolder": "~someone/cloud"})"}) {
         SCOPED_TRACE(settings);
         if (!settings.empty())
             WriteFile("services.json", settings);
@@ -70,6 +74,27 @@ TEST_F(ServicesTest, WithoutUsableSettingsThePlayerIsSignedOutAndNothingIsOffere
     EXPECT_FALSE(Logged("[CloudSave]"));
     EXPECT_FALSE(fs::exists(options.dataDir / "cl"));
     EXPECT_TRUE(RecordedEvents().empty());
+}
+
+TEST_F(ServicesTest, ACloudFolderWrittenFromTheHomeFolderIsThere)
+{
+    const fs::path home = folder.Path() / "home";
+    const char* set = std::getenv("HOME");
+    const std::optional<std::string> before = set ? std::optional<std::string>(set) : std::nullopt;
+    setenv("HOME", home.c_str(), 1);
+    const ScopeExit restore([&before] { before ? setenv("HOME", before->c_str(), 1) : unsetenv("HOME"); });
+    const struct {
+        const char* written;
+        fs::path cloud;
+    } cases[] = {{"~/Sync/quorvane", home / "Sync" / "quorvane"}, {"~", home}};
+    for (const auto& [written, cloud] : cases) {
+        SCOPED_TRACE(written);
+        WriteFile("services.json", Json{{"cloudFolder", written}}.dump());
+        Boot();
+        StartNewRun();
+        EXPECT_TRUE(fs::is_regular_file(cloud / "cloud-save.json"));
+    }
+    EXPECT_FALSE(fs::exists(options.dataDir / "~"));
 }
 
 TEST_F(ServicesTest, ARefusalIsRememberedAndNothingIsRecorded)
@@ -160,6 +185,21 @@ TEST_F(ServicesTest, AFailureThatNobodyAwaitsIsWrittenToTheCrashReportsOnce)
     const std::string reports = ReadFile("crash-reports.log");
     EXPECT_THAT(reports, EndsWith("fatal: the carpet tore\n"));
     EXPECT_EQ(std::ranges::count(reports, '\n'), 1);
+}
+
+TEST_F(ServicesTest, AReportThatCannotBeAppendedIsLoggedAndHoldsNothingUp)
+{
+    WatchedPipe pipe(options.dataDir / "crash-reports.log");
+    Boot();
+    const auto fail = []() -> Task {
+        co_await NextFrame();
+        throw std::runtime_error("the carpet tore");
+    };
+    fail();
+    expectedFailures = 1;
+    game->Wait(100ms);
+    EXPECT_FALSE(pipe.WasWaitedFor());
+    EXPECT_TRUE(Logged("Unable to append to"));
 }
 
 TEST_F(ServicesTest, LinksOpenAndShareHandsOverTheDownloadLink)

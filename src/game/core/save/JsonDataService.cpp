@@ -45,7 +45,8 @@ void JsonDataService::LoadText(const std::string& RelativePath, const std::funct
         convert(*text);
     } catch (const std::exception& error) {
         Log::Error(fmt::format("Failed to load data due to: {} at LoadData({})", error.what(), RelativePath));
-        if (text)
+        // A pipe or a folder in place of the file holds no record either, and only stands in the way.
+        if (text || dynamic_cast<const Storage::NotAFile*>(&error))
             damaged.insert(RelativePath);
         else
             untouchable.insert(RelativePath);
