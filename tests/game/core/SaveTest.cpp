@@ -1,3 +1,4 @@
+#include "engine/core/Scoped.h"
 #include "engine/ui/Button.h"
 #include "game/core/Locale.h"
 #include "game/core/save/RecordJson.h"
@@ -173,7 +174,7 @@ public:
 
     std::string MoveAside(std::string_view name) override
     {
-        if (left <= 0)
+        if (left-- <= 0)
             throw std::runtime_error("the game is gone");
         return DiskStorage::MoveAside(name);
     }
@@ -184,7 +185,7 @@ private:
 
 TEST(SaveStart, ADamagedRecordWaitsForTheCloudWhereverTheGameIsClosed)
 {
-    for (int writes = 0; writes <= 3; ++writes) {
+    for (int writes = 0; writes <= 4; ++writes) {
         SCOPED_TRACE(writes);
         const TempFolder folder;
         DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
@@ -196,6 +197,129 @@ TEST(SaveStart, ADamagedRecordWaitsForTheCloudWhereverTheGameIsClosed)
         }
         EXPECT_TRUE(Save(disk).damagedRecords.contains("/stats.json"));
     }
+}
+
+/// A data folder whose commits of the named files fail after `Write` has returned, as a failed flush or rename
+/// does, or land but are told later; the other files are written at once.
+class FailingCommits : public DiskStorage {
+public:
+    explicit FailingCommits(const std::filesystem::path& folder) : DiskStorage(folder, Flushing::never) {}
+
+    Commit Write(std::string_view name, std::string_view text, Flush flush) override
+    {
+        const std::string file(name);
+        if (failing.contains(file) || failingWrite[file] == ++made[file]) {
+            later.push_back({file, false});
+            return Commit::later;
+        }
+        DiskStorage::Write(name, text, flush);
+        if (!told.contains(file))
+            return Commit::done;
+        later.push_back({file, true});
+        return Commit::later;
+    }
+
+    std::vector<Landing> TakeLandings(bool) override { return std::exchange(later, {}); }
+
+    std::set<std::string> failing;
+    std::set<std::string> told;
+    /// The number of the write of that file that fails, counting from 1.
+    std::map<std::string, int> failingWrite;
+
+private:
+    std::map<std::string, int> made;
+    std::vector<Landing> later;
+};
+
+TEST(SaveWrites, AWriteThatDependsOnAnotherWaitsUntilThatOneHasLanded)
+{
+    const std::function<void(const fs::path&, FailingCommits&, const std::string&)> faults[] = {
+        [](const fs::path& folder, FailingCommits&, const std::string& file) {
+            fs::create_directory(folder / (file.substr(1) + ".tmp"));
+        },
+        [](const fs::path&, FailingCommits& disk, const std::string& file) { disk.failing.insert(file); },
+    };
+    for (const auto& fail : faults) {
+        {
+            SCOPED_TRACE("a damaged record and the waiting list that names it");
+            const TempFolder folder;
+            DiskStorage(folder.Path(), DiskStorage::Flushing::never).Write("/stats.json", "{", Storage::Flush::no);
+            {
+                FailingCommits disk(folder.Path());
+                fail(folder.Path(), disk, "/cloud-wait.json");
+                Save starting(disk);
+                starting.TakeLandings();
+                starting.SaveStats();
+            }
+            fs::remove_all(folder.Path() / "cloud-wait.json.tmp");
+            DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
+            EXPECT_TRUE(Save(disk).damagedRecords.contains("/stats.json"));
+        }
+        {
+            SCOPED_TRACE("a closed run and the journal that holds its outcome");
+            const TempFolder folder;
+            {
+                DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
+                Save playing(disk);
+                playing.currentGameData.exist = true;
+                playing.SaveCurrentGame();
+            }
+            {
+                FailingCommits disk(folder.Path());
+                fail(folder.Path(), disk, "/finished-run.json");
+                fail(folder.Path(), disk, "/stats.json");
+                Save ending(disk);
+                ++ending.statsData.nbDeath;
+                ending.SaveRunOutcome();
+                ending.TakeLandings();
+            }
+            fs::remove_all(folder.Path() / "finished-run.json.tmp");
+            fs::remove_all(folder.Path() / "stats.json.tmp");
+            DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
+            const Save next(disk);
+            EXPECT_NE(next.currentGameData.exist, next.statsData.nbDeath == 1);
+        }
+    }
+}
+
+TEST(SaveWrites, AnEarlierWriteThatLandsSaysNothingOfALaterOne)
+{
+    const TempFolder folder;
+    {
+        FailingCommits disk(folder.Path());
+        Save playing(disk);
+        // The closing write of the run fails, and the write before it is told to have landed after that.
+        disk.told.insert("/current-game.json");
+        disk.failingWrite["/current-game.json"] = 3;
+        playing.currentGameData.exist = true;
+        playing.SaveCurrentGame();
+        ++playing.statsData.nbDeath;
+        playing.SaveRunOutcome();
+        playing.TakeLandings();
+        disk.failing.insert("/current-game.json");
+    }
+    DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
+    const Save next(disk);
+    EXPECT_EQ(next.statsData.nbDeath, 1);
+    EXPECT_FALSE(next.currentGameData.exist);
+}
+
+TEST(SaveWrites, AFailedWriteIsMadeAgainByTheNextSaveOfAnotherRecord)
+{
+    const TempFolder folder;
+    DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
+    Save playing(disk);
+    int refusals = 0;
+    Log::SetSink([&refusals](Log::Level, std::string_view line) {
+        refusals += line.find("SaveData(/achievements.json)") != std::string_view::npos;
+    });
+    const ScopeExit restore([] { Log::SetSink({}); });
+    fs::create_directory(folder.Path() / "achievements.json.tmp");
+    playing.SetAchievementByKey("beatCyclopEasy", true);
+    EXPECT_EQ(refusals, 1);
+    fs::remove(folder.Path() / "achievements.json.tmp");
+    playing.SetSkillLevel("damage1", 1);
+    EXPECT_THAT(disk.Read("/achievements.json"), HasSubstr(R"("beatCyclopEasy":true)"));
 }
 
 TEST(SaveRunOutcome, AFinishedRunCountsOnceWhereverTheGameIsClosed)

@@ -350,6 +350,16 @@ TEST_F(CloudTest, AfterStartTheCopyIsReadOnlyToDecideWhetherToPush)
     EXPECT_EQ(Saved().currentGameData.gold, 999);
 }
 
+TEST_F(CloudTest, TheStartAndThePushesAgreeOnWhichCopyIsNewer)
+{
+    PrepareProgress(7);
+    EditSave([](Save& save) { save.timeData.pushDateUnixMilli = -5; });
+    WriteFile(CLOUD_SAVE, R"({"pushDateUnixMilli": 0, "stats": {"heroLevel": 9}})");
+    ContinueOnDay(1);
+    EXPECT_EQ(Saved().statsData.heroLevel, 7);
+    EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 7);
+}
+
 TEST_F(CloudTest, ACopyThatIsBackAsItWasIsPushedOver)
 {
     PrepareProgress(7);

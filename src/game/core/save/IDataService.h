@@ -13,8 +13,8 @@ struct FileNotFound : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// How far a write has got when it returns.
-enum class Stored { failed, landed, underWay };
+/// How far a write has got when it returns. A refused one cannot be made while the game runs.
+enum class Stored { failed, refused, landed, underWay };
 
 /// Reads and writes whole records.
 class IDataService {
@@ -27,7 +27,8 @@ public:
     /// its way to the disk, which `Store` and `TakeLandings` tell apart.
     template <class Record> bool SaveData(const std::string& RelativePath, const Record& Data)
     {
-        return Store(RelativePath, Data) != Stored::failed;
+        const Stored stored = Store(RelativePath, Data);
+        return stored == Stored::landed || stored == Stored::underWay;
     }
 
     template <class Record> Stored Store(const std::string& RelativePath, const Record& Data)

@@ -11,11 +11,15 @@ namespace qv {
 
 Stored JsonDataService::SaveText(const std::string& RelativePath, std::string_view text)
 {
+    if (damaged.erase(RelativePath))
+        KeepAside(RelativePath);
+    if (untouchable.contains(RelativePath)) {
+        Log::Error(fmt::format("Unable to save data due to: the file could not be loaded and is left as it is at "
+                               "SaveData({})",
+                               RelativePath));
+        return Stored::refused;
+    }
     try {
-        if (damaged.erase(RelativePath))
-            KeepAside(RelativePath);
-        if (untouchable.contains(RelativePath))
-            throw std::runtime_error("the file could not be loaded and is left as it is");
         // Every record is flushed, the time record too: the push date in it decides which of this machine and
         // the cloud copy is newer, so an older one coming back after a power cut would load the copy over
         // newer progress.

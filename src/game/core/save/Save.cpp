@@ -8,6 +8,7 @@
 #include "game/core/save/SavedStats.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <fmt/core.h>
 #include <utility>
@@ -77,9 +78,16 @@ Save::Save(Storage& dataFolder) : DataService(std::make_unique<JsonDataService>(
 
 Save::~Save()
 {
+    // A landing may call for another write (the journal, the waiting list, what waited for them), so it goes
+    // round a few times; a disk that keeps failing is tried once a round.
+    const auto underWay = [this] {
+        return std::ranges::any_of(writes, [](const auto& file) { return !file.second.underWay.empty(); });
+    };
     try {
-        TakeLandings(true);
-        WriteAgainWhatFailed();
+        for (int round = 0; round < 4 && (underWay() || !unwritten.empty()); ++round) {
+            TakeLandings(true);
+            WriteAgainWhatFailed();
+        }
         TakeLandings(true);
     } catch (const std::exception& error) {
         Log::Exception(error);
@@ -180,7 +188,7 @@ std::set<std::string> Save::LoadCloudWait()
 bool Save::SaveCloudWait()
 {
     const CloudWaitData waiting{.records = {damagedRecords.begin(), damagedRecords.end()}};
-    return Track(SaveFilePath::CLOUD_WAIT, DataService->Store(SaveFilePath::CLOUD_WAIT, waiting));
+    return Write(SaveFilePath::CLOUD_WAIT, waiting);
 }
 
 void Save::ReleaseWhenWritten(const char* file)
@@ -201,37 +209,37 @@ void Save::SaveAllData()
 
 bool Save::SaveStats()
 {
-    return Track(SaveFilePath::STATS, DataService->Store(SaveFilePath::STATS, statsData));
+    return Write(SaveFilePath::STATS, statsData);
 }
 
 bool Save::SaveSettings()
 {
-    return Track(SaveFilePath::SETTINGS, DataService->Store(SaveFilePath::SETTINGS, settingsData));
+    return Write(SaveFilePath::SETTINGS, settingsData);
 }
 
 bool Save::SaveCurrentGame()
 {
-    return Track(SaveFilePath::CURRENT_GAME, DataService->Store(SaveFilePath::CURRENT_GAME, currentGameData));
+    return Write(SaveFilePath::CURRENT_GAME, currentGameData);
 }
 
 bool Save::SaveMisc()
 {
-    return Track(SaveFilePath::MISC, DataService->Store(SaveFilePath::MISC, miscData));
+    return Write(SaveFilePath::MISC, miscData);
 }
 
 bool Save::SaveSkills()
 {
-    return Track(SaveFilePath::SKILLS, DataService->Store(SaveFilePath::SKILLS, skillsData));
+    return Write(SaveFilePath::SKILLS, skillsData);
 }
 
 bool Save::SaveTime()
 {
-    return Track(SaveFilePath::TIME, DataService->Store(SaveFilePath::TIME, timeData));
+    return Write(SaveFilePath::TIME, timeData);
 }
 
 bool Save::SaveAchievementsData()
 {
-    return Track(SaveFilePath::ACHIEVEMENTS, DataService->Store(SaveFilePath::ACHIEVEMENTS, achievementsData));
+    return Write(SaveFilePath::ACHIEVEMENTS, achievementsData);
 }
 
 bool Save::SaveJournal()
@@ -240,22 +248,45 @@ bool Save::SaveJournal()
         outcomeMissingFrom.empty()
             ? FinishedRunData()
             : FinishedRunData(journalOutcome, {outcomeMissingFrom.begin(), outcomeMissingFrom.end()});
-    return Track(SaveFilePath::FINISHED_RUN, DataService->Store(SaveFilePath::FINISHED_RUN, journal));
+    return Write(SaveFilePath::FINISHED_RUN, journal);
 }
 
-bool Save::Track(const char* file, Stored stored)
+template <class Record> bool Save::Write(const char* file, const Record& record)
 {
+    if (MustWait(file)) {
+        unwritten.insert(file);
+        return false;
+    }
+    const Stored stored = DataService->Store(file, record);
     Writes& made = writes[file];
     ++made.latest;
     if (stored == Stored::underWay)
         made.underWay.push_back(made.latest);
+    else if (stored == Stored::refused)
+        // Nothing can wait for it, nor try it again.
+        unwritten.erase(file);
     else
         Ended(file, stored == Stored::landed);
     // The time record is written every second, so it would try again what fails far too often to be read in
     // the log; it tries itself again all the same.
     if (file != std::string_view(SaveFilePath::TIME))
-        WriteAgainWhatFailed();
-    return stored != Stored::failed;
+        WriteAgainWhatFailed(file);
+    return stored == Stored::landed || stored == Stored::underWay;
+}
+
+bool Save::Settled(const char* file) const
+{
+    const auto found = writes.find(file);
+    return !unwritten.contains(file) && (found == writes.end() || found->second.underWay.empty());
+}
+
+// Until the waiting list that names a damaged record has landed, the damaged file stays where it is; and the
+// run being closed stays open on the disk until the journal that holds its outcome has landed. A game closed
+// meanwhile then finds either at its next start, and loses nothing.
+bool Save::MustWait(const char* file) const
+{
+    return (damagedRecords.contains(file) && !Settled(SaveFilePath::CLOUD_WAIT)) ||
+           (outcomeMissingFrom.contains(file) && !Settled(SaveFilePath::FINISHED_RUN));
 }
 
 void Save::TakeLandings(bool waitForAll)
@@ -283,14 +314,20 @@ void Save::Ended(const std::string& file, bool landed)
         SaveCloudWait();
     if (outcomeMissingFrom.erase(file))
         SaveJournal();
+    // What waited for it may go now.
+    if (file == SaveFilePath::CLOUD_WAIT || file == SaveFilePath::FINISHED_RUN)
+        WriteAgainWhatFailed();
 }
 
-void Save::WriteAgainWhatFailed()
+void Save::WriteAgainWhatFailed(std::string_view justWritten)
 {
     if (writingAgain || unwritten.empty())
         return;
     const ScopedFlag busy(writingAgain);
-    static const std::map<std::string_view, bool (Save::*)()> WRITERS{
+    // The journal and the waiting list first, since records may wait for them.
+    static const std::array<std::pair<const char*, bool (Save::*)()>, 9> WRITERS{{
+        {SaveFilePath::FINISHED_RUN, &Save::SaveJournal},
+        {SaveFilePath::CLOUD_WAIT, &Save::SaveCloudWait},
         {SaveFilePath::STATS, &Save::SaveStats},
         {SaveFilePath::SETTINGS, &Save::SaveSettings},
         {SaveFilePath::CURRENT_GAME, &Save::SaveCurrentGame},
@@ -298,18 +335,15 @@ void Save::WriteAgainWhatFailed()
         {SaveFilePath::SKILLS, &Save::SaveSkills},
         {SaveFilePath::TIME, &Save::SaveTime},
         {SaveFilePath::ACHIEVEMENTS, &Save::SaveAchievementsData},
-        {SaveFilePath::FINISHED_RUN, &Save::SaveJournal},
-        {SaveFilePath::CLOUD_WAIT, &Save::SaveCloudWait},
-    };
-    const std::set<std::string, std::less<>> failed = unwritten;
-    for (const std::string& file : failed)
-        if (writes[file].underWay.empty())
-            (this->*WRITERS.at(file))();
+    }};
+    for (const auto& [file, write] : WRITERS)
+        if (file != justWritten && unwritten.contains(file) && writes[file].underWay.empty() && !MustWait(file))
+            (this->*write)();
 }
 
 // The outcome goes first into the journal, which is emptied only once the statistics and the closed run have
-// both landed. The writes land in the order given, so a start that finds it full knows that the game closed or
-// a write failed in between, and finishes the job for the files that it names.
+// both landed, and neither of those is written before the journal has landed. So a start that finds it full knows
+// that the game closed or a write failed in between, and finishes the job for the files that it names.
 void Save::SaveRunOutcome()
 {
     Log::Info(fmt::format("A run has ended: {} won and {} lost so far.", statsData.nbWin, statsData.nbDeath));
@@ -329,7 +363,7 @@ void Save::FinishClosingRun(const std::set<std::string>& waitedBefore)
     try {
         journal = DataService->LoadData<FinishedRunData>(SaveFilePath::FINISHED_RUN);
     } catch (const std::exception&) {
-        // The service has logged it and kept the file aside: the records stay as they are.
+        // The service has logged it, and keeps the file aside at its next write: the records stay as they are.
         return;
     }
     const StatsData outcome = journal.Outcome();

@@ -14,7 +14,6 @@ namespace qv {
 
 class IDataService;
 class Storage;
-enum class Stored;
 
 /// Owns the seven records. Whoever changes one in a way that must last calls its save operation right
 /// after. A record that cannot be loaded starts from its defaults.
@@ -92,15 +91,19 @@ private:
     void FinishClosingRun(const std::set<std::string>& waitedBefore);
     /// The journal of the run being closed, or an empty one once its outcome is everywhere.
     bool SaveJournal();
-    /// Counts a write of the file that has just been made; true unless it failed.
-    bool Track(const char* file, Stored stored);
+    /// Writes the record unless it must wait for another write, and counts the write; false when it failed or
+    /// waits.
+    template <class Record> bool Write(const char* file, const Record& record);
+    /// No write of the file is under way, and the last one did not fail.
+    bool Settled(const char* file) const;
+    bool MustWait(const char* file) const;
     void Ended(const std::string& file, bool landed);
     /// Writes a record that fell back to its defaults, after the waiting list while all are being loaded.
     void WriteDefaults(bool (Save::*write)());
-    void WriteAgainWhatFailed();
+    void WriteAgainWhatFailed(std::string_view justWritten = {});
 
     std::map<std::string, Writes, std::less<>> writes;
-    /// The files whose latest write failed.
+    /// The files whose latest write failed, or waits for another.
     std::set<std::string, std::less<>> unwritten;
     std::set<std::string, std::less<>> releasing;
     bool writingAgain = false;

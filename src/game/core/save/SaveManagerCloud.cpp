@@ -41,7 +41,7 @@ Task SaveManager::TryCloudSave()
         Log::Warning("[CloudSave] The cloud copy could not be read, so nothing is pushed.");
         co_return;
     }
-    if (*pushed > save->timeData.pushDateUnixMilli) {
+    if (IsNewer(*pushed)) {
         Log::Warning("[CloudSave] The cloud copy is newer than this machine's save: nothing is pushed over it, and "
                      "it is loaded at the next start.");
         co_return;
@@ -92,12 +92,17 @@ std::optional<std::int64_t> SaveManager::ReadCloudDate() const
     }
 }
 
+bool SaveManager::IsNewer(std::int64_t pushed) const
+{
+    return pushed >= 1 && save->timeData.pushDateUnixMilli < pushed;
+}
+
 TaskOf<bool> SaveManager::ShouldCloudLoad()
 {
     const std::optional<std::int64_t> pushed = ReadCloudDate();
     if (!pushed)
         co_return false;
-    const bool newer = *pushed >= 1 && save->timeData.pushDateUnixMilli < *pushed;
+    const bool newer = IsNewer(*pushed);
     newerCopyDate = newer ? *pushed : 0;
     // A newer copy counts as read only once it has been loaded.
     cloudRead = !newer;
@@ -182,8 +187,9 @@ void SaveManager::LoadRecordsFromCloud(const std::function<bool(const char* file
     // loaded again over what is played before the next push nor mistaken for a newer one by that push.
     save->timeData.pushDateUnixMilli = std::max(save->timeData.pushDateUnixMilli, newerCopyDate);
     newerCopyDate = 0;
-    // The waiting list goes last, so that no record leaves it before its file holds the cloud's value.
     save->SaveAllData();
+    // For the records whose cloud value could not be used: this machine's record stands, and the next push
+    // mends the copy with it. The others leave the list as their files land.
     save->SaveCloudWait();
     Log::Info("[CloudSave] CloudLoaded");
 }
