@@ -42,11 +42,11 @@ void AddStatsPanel(const Stage& stage)
         Line{"ui/skull", "difficulty", game.statsDifficulty, true},
     };
     // Each well has a name column and a value column. A number needs little room; the difficulty is a word as
-    // long as its name in some languages, so there the value goes below the name. The value column holds three
-    // digits at full size, which leaves the name room for the longest single word ("Длительность").
+    // long as its name in some languages, so there the value goes below the name. The value column holds about
+    // three digits at full size, and leaves the name room for the longest single word ("Длительность").
     constexpr float WELL_WIDTH = 476;
     constexpr float TEXT_LEFT = 96;
-    constexpr float VALUE_WIDTH = 72;
+    constexpr float VALUE_WIDTH = 78;
     constexpr float MARGIN = 20;
     // High enough for a name over a word, each with its letters that reach above and below the line clear of the
     // well's edges.

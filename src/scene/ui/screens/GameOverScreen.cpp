@@ -63,7 +63,8 @@ void BuildGameOverScreen(const Stage& stage)
     AddDoubleOffer(screen, page);
     AddLevelBar(screen, page);
 
-    // As wide as the screen lets them be side by side, for the longer names of the title screen.
+    // As wide as the screen lets them be side by side, so that the longer translations of the way back to the
+    // title keep a readable size.
     constexpr Vec2 BUTTON_SIZE{500, 140};
     constexpr float BUTTON_SPACING = BUTTON_SIZE.x + 16;
     screen.quitButton =
