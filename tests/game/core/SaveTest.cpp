@@ -200,7 +200,7 @@ TEST(SaveStart, ADamagedRecordWaitsForTheCloudWhereverTheGameIsClosed)
 }
 
 /// A data folder whose commits of the named files fail after `Write` has returned, as a failed flush or rename
-/// does, or land but are told later; the other files are written at once.
+/// does, or land only once the landings are taken; the other files are written at once.
 class FailingCommits : public DiskStorage {
 public:
     explicit FailingCommits(const std::filesystem::path& folder) : DiskStorage(folder, Flushing::never) {}
@@ -208,27 +208,37 @@ public:
     Commit Write(std::string_view name, std::string_view text, Flush flush) override
     {
         const std::string file(name);
-        if (failing.contains(file) || failingWrite[file] == ++made[file]) {
-            later.push_back({file, false});
-            return Commit::later;
-        }
-        DiskStorage::Write(name, text, flush);
-        if (!told.contains(file))
-            return Commit::done;
-        later.push_back({file, true});
+        const bool fails = failing.contains(file) || failingWrite[file] == ++made[file];
+        if (!fails && !slow.contains(file))
+            return DiskStorage::Write(name, text, flush);
+        underWay.push_back({file, std::string(text), !fails});
         return Commit::later;
     }
 
-    std::vector<Landing> TakeLandings(bool) override { return std::exchange(later, {}); }
+    std::vector<Landing> TakeLandings(bool) override
+    {
+        std::vector<Landing> landings;
+        for (const auto& [file, text, lands] : std::exchange(underWay, {})) {
+            if (lands)
+                DiskStorage::Write(file, text, Flush::no);
+            landings.push_back({file, lands});
+        }
+        return landings;
+    }
 
     std::set<std::string> failing;
-    std::set<std::string> told;
+    std::set<std::string> slow;
     /// The number of the write of that file that fails, counting from 1.
     std::map<std::string, int> failingWrite;
 
 private:
+    struct Pending {
+        std::string file;
+        std::string text;
+        bool lands;
+    };
     std::map<std::string, int> made;
-    std::vector<Landing> later;
+    std::vector<Pending> underWay;
 };
 
 TEST(SaveWrites, AWriteThatDependsOnAnotherWaitsUntilThatOneHasLanded)
@@ -289,7 +299,7 @@ TEST(SaveWrites, AnEarlierWriteThatLandsSaysNothingOfALaterOne)
         FailingCommits disk(folder.Path());
         Save playing(disk);
         // The closing write of the run fails, and the write before it is told to have landed after that.
-        disk.told.insert("/current-game.json");
+        disk.slow.insert("/current-game.json");
         disk.failingWrite["/current-game.json"] = 3;
         playing.currentGameData.exist = true;
         playing.SaveCurrentGame();
@@ -302,6 +312,35 @@ TEST(SaveWrites, AnEarlierWriteThatLandsSaysNothingOfALaterOne)
     const Save next(disk);
     EXPECT_EQ(next.statsData.nbDeath, 1);
     EXPECT_FALSE(next.currentGameData.exist);
+}
+
+TEST(SaveWrites, AWriteThatWaitsOutdatesTheWritesBeforeIt)
+{
+    const TempFolder folder;
+    {
+        DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
+        Save playing(disk);
+        playing.currentGameData.exist = true;
+        playing.SaveCurrentGame();
+    }
+    {
+        FailingCommits disk(folder.Path());
+        Save ending(disk);
+        // The statistics are still on their way when the run ends, and so is its journal, for which the run's
+        // files then wait. From then on the statistics cannot be written.
+        disk.slow = {"/stats.json", "/finished-run.json"};
+        ++ending.statsData.nbEnemiesKilled;
+        ending.SaveStats();
+        ++ending.statsData.nbDeath;
+        ending.SaveRunOutcome();
+        disk.slow.clear();
+        disk.failing.insert("/stats.json");
+        ending.TakeLandings();
+        ending.TakeLandings();
+    }
+    DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
+    const Save next(disk);
+    EXPECT_NE(next.currentGameData.exist, next.statsData.nbDeath == 1);
 }
 
 TEST(SaveWrites, AFailedWriteIsMadeAgainByTheNextSaveOfAnotherRecord)

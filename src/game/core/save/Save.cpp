@@ -253,13 +253,14 @@ bool Save::SaveJournal()
 
 template <class Record> bool Save::Write(const char* file, const Record& record)
 {
+    // Even a write that waits is the latest: one made before it says nothing of what the record holds now.
+    Writes& made = writes[file];
+    ++made.latest;
     if (MustWait(file)) {
         unwritten.insert(file);
         return false;
     }
     const Stored stored = DataService->Store(file, record);
-    Writes& made = writes[file];
-    ++made.latest;
     if (stored == Stored::underWay)
         made.underWay.push_back(made.latest);
     else if (stored == Stored::refused)
