@@ -199,6 +199,23 @@ TEST(SaveStart, ADamagedRecordWaitsForTheCloudWhereverTheGameIsClosed)
     }
 }
 
+/// A data folder with a run in progress and no run ended yet.
+void SaveARunInProgress(const fs::path& folder)
+{
+    DiskStorage disk(folder, DiskStorage::Flushing::never);
+    Save playing(disk);
+    playing.currentGameData.exist = true;
+    playing.SaveCurrentGame();
+}
+
+/// What the next start finds of a run that ended: counted once, or still there to be continued and counted then.
+bool CountedOnceOrStillOffered(const fs::path& folder)
+{
+    DiskStorage disk(folder, DiskStorage::Flushing::never);
+    const Save next(disk);
+    return next.currentGameData.exist != (next.statsData.nbDeath == 1);
+}
+
 /// A data folder whose commits of the named files fail after `Write` has returned, as a failed flush or rename
 /// does, or land only once the landings are taken; the other files are written at once.
 class FailingCommits : public DiskStorage {
@@ -268,12 +285,7 @@ TEST(SaveWrites, AWriteThatDependsOnAnotherWaitsUntilThatOneHasLanded)
         {
             SCOPED_TRACE("a closed run and the journal that holds its outcome");
             const TempFolder folder;
-            {
-                DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
-                Save playing(disk);
-                playing.currentGameData.exist = true;
-                playing.SaveCurrentGame();
-            }
+            SaveARunInProgress(folder.Path());
             {
                 FailingCommits disk(folder.Path());
                 fail(folder.Path(), disk, "/finished-run.json");
@@ -285,9 +297,7 @@ TEST(SaveWrites, AWriteThatDependsOnAnotherWaitsUntilThatOneHasLanded)
             }
             fs::remove_all(folder.Path() / "finished-run.json.tmp");
             fs::remove_all(folder.Path() / "stats.json.tmp");
-            DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
-            const Save next(disk);
-            EXPECT_NE(next.currentGameData.exist, next.statsData.nbDeath == 1);
+            EXPECT_TRUE(CountedOnceOrStillOffered(folder.Path()));
         }
     }
 }
@@ -317,12 +327,7 @@ TEST(SaveWrites, AnEarlierWriteThatLandsSaysNothingOfALaterOne)
 TEST(SaveWrites, AWriteThatWaitsOutdatesTheWritesBeforeIt)
 {
     const TempFolder folder;
-    {
-        DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
-        Save playing(disk);
-        playing.currentGameData.exist = true;
-        playing.SaveCurrentGame();
-    }
+    SaveARunInProgress(folder.Path());
     {
         FailingCommits disk(folder.Path());
         Save ending(disk);
@@ -338,9 +343,7 @@ TEST(SaveWrites, AWriteThatWaitsOutdatesTheWritesBeforeIt)
         ending.TakeLandings();
         ending.TakeLandings();
     }
-    DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
-    const Save next(disk);
-    EXPECT_NE(next.currentGameData.exist, next.statsData.nbDeath == 1);
+    EXPECT_TRUE(CountedOnceOrStillOffered(folder.Path()));
 }
 
 TEST(SaveWrites, AFailedWriteIsMadeAgainByTheNextSaveOfAnotherRecord)
@@ -367,11 +370,7 @@ TEST(SaveRunOutcome, AFinishedRunCountsOnceWhereverTheGameIsClosed)
         SCOPED_TRACE(writes);
         const TempFolder folder;
         DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
-        {
-            Save playing(disk);
-            playing.currentGameData.exist = true;
-            playing.SaveCurrentGame();
-        }
+        SaveARunInProgress(folder.Path());
         {
             KilledStorage killed(folder.Path(), writes);
             Save ending(killed);
