@@ -126,7 +126,7 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsNeverReplaced)
     Boot();
     EXPECT_FALSE(Saved().SaveStats());
     EXPECT_TRUE(std::filesystem::is_symlink(path));
-    EXPECT_TRUE(Logged("Unable to save data due to: "));
+    EXPECT_TRUE(Logged("Failed to load data due to: "));
     EXPECT_TRUE(game->CanTap("newGameButton"));
 }
 
@@ -195,7 +195,7 @@ TEST(SaveStart, ADamagedRecordWaitsForTheCloudWhereverTheGameIsClosed)
             KilledStorage killed(folder.Path(), writes);
             Save starting(killed);
         }
-        EXPECT_TRUE(Save(disk).damagedRecords.contains("/stats.json"));
+        EXPECT_TRUE(Save(disk).waitingForCloud.Names("/stats.json"));
     }
 }
 
@@ -280,7 +280,7 @@ TEST(SaveWrites, AWriteThatDependsOnAnotherWaitsUntilThatOneHasLanded)
             }
             fs::remove_all(folder.Path() / "cloud-wait.json.tmp");
             DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
-            EXPECT_TRUE(Save(disk).damagedRecords.contains("/stats.json"));
+            EXPECT_TRUE(Save(disk).waitingForCloud.Names("/stats.json"));
         }
         {
             SCOPED_TRACE("a closed run and the journal that holds its outcome");

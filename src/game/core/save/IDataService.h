@@ -13,6 +13,12 @@ struct FileNotFound : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The file is there, but reading it failed however often it was tried, as on a failing disk. It may hold a good
+/// record all the same, so it is left as it is.
+struct Unreadable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// How far a write has got when it returns. A refused one cannot be made while the game runs.
 enum class Stored { failed, refused, landed, underWay };
 
@@ -35,12 +41,13 @@ public:
     {
         return SaveText(RelativePath, ToJson(Data));
     }
+    Stored StoreText(const std::string& RelativePath, std::string_view text) { return SaveText(RelativePath, text); }
 
     /// The writes that were under way and have ended since the last call, in the order they were made, those of
     /// other files in the same folder included. With `waitForAll`, it waits for all of them first.
     virtual std::vector<Landing> TakeLandings(bool waitForAll) = 0;
 
-    /// Throws `FileNotFound`, or the error of reading or converting; both are logged.
+    /// Throws `FileNotFound`, `Unreadable`, or the error of converting; each is logged.
     template <class Record> Record LoadData(const std::string& RelativePath)
     {
         Record record;

@@ -5,9 +5,12 @@
 
 #include <fmt/core.h>
 
-#include <optional>
-
 namespace qv {
+namespace {
+
+constexpr int READ_ATTEMPTS = 3;
+
+} // namespace
 
 Stored JsonDataService::SaveText(const std::string& RelativePath, std::string_view text)
 {
@@ -43,17 +46,35 @@ void JsonDataService::LoadText(const std::string& RelativePath, const std::funct
         Log::Error(fmt::format("Cannot load file at {}. File does not exist!", path));
         throw FileNotFound(path + " does not exist!");
     }
-    std::optional<std::string> text;
-    try {
-        text = storage.Read(RelativePath);
-        convert(*text);
-    } catch (const std::exception& error) {
+    const auto fail = [&RelativePath](const std::exception& error) {
         Log::Error(fmt::format("Failed to load data due to: {} at LoadData({})", error.what(), RelativePath));
-        // A pipe or a folder in place of the file holds no record either, and only stands in the way.
-        if (text || dynamic_cast<const Storage::NotAFile*>(&error))
+    };
+    std::string text;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            text = storage.Read(RelativePath);
+            break;
+        } catch (const Storage::NotAFile& error) {
+            // A pipe or a folder in place of the file holds no record, and only stands in the way.
+            fail(error);
             damaged.insert(RelativePath);
-        else
+            throw;
+        } catch (const std::exception& error) {
+            // A failing read is no sign of damage: the file may hold a good record, and the next try may get it.
+            if (attempt < READ_ATTEMPTS) {
+                Log::Warning(fmt::format("Reading {} failed ({}), so it is tried again.", RelativePath, error.what()));
+                continue;
+            }
+            fail(error);
             untouchable.insert(RelativePath);
+            throw Unreadable(error.what());
+        }
+    }
+    try {
+        convert(text);
+    } catch (const std::exception& error) {
+        fail(error);
+        damaged.insert(RelativePath);
         throw;
     }
 }

@@ -118,5 +118,6 @@ QV_INSTANTIATE(TimeData);
 QV_INSTANTIATE(AchievementsData);
 QV_INSTANTIATE(CloudWaitData);
 QV_INSTANTIATE(FinishedRunData);
+QV_INSTANTIATE(CloudCopyData);
 
 } // namespace qv

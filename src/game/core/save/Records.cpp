@@ -1,11 +1,14 @@
 #include "game/core/save/Records.h"
 
+#include "game/core/Constants.h"
+
 namespace qv {
 
 #define QV_COPY_FIELD(Type, name) to.name = from.name;
 
-FinishedRunData::FinishedRunData(const StatsData& outcome, std::vector<std::string> files)
-    : notWrittenTo(std::move(files))
+FinishedRunData::FinishedRunData(const StatsData& outcome, std::vector<std::string> files,
+                                 std::optional<std::vector<std::string>> run)
+    : notWrittenTo(std::move(files)), endedRun(std::move(run))
 {
     const StatsData& from = outcome;
     FinishedRunData& to = *this;
@@ -18,6 +21,12 @@ StatsData FinishedRunData::Outcome() const
     StatsData to;
     QV_STATS_FIELDS(QV_COPY_FIELD)
     return to;
+}
+
+CurrentGameData CurrentGameData::Defaults()
+{
+    return {.powerSlotLevels = std::vector(Constants::POWER_SLOT_COUNT, 1),
+            .difficultyMode = Constants::DIFFICULTY_NORMAL};
 }
 
 void CurrentGameData::ForgetWares()

@@ -37,15 +37,20 @@ struct StatsData {
 };
 
 #define QV_FINISHED_RUN_FIELDS(FIELD)                                                                                  \
-    QV_STATS_FIELDS(FIELD) FIELD(std::optional<std::vector<std::string>>, notWrittenTo)
+    QV_STATS_FIELDS(FIELD)                                                                                             \
+    FIELD(std::optional<std::vector<std::string>>, notWrittenTo)                                                       \
+    FIELD(std::optional<std::vector<std::string>>, endedRun)
 
-/// The journal of a run that is being closed: the statistics as the run leaves them, then the files that do not
-/// hold its outcome yet. A journal from before that list was kept has none, and then neither file may hold it.
+/// The journal of a run that is being closed: the statistics as the run leaves them, the files that do not hold
+/// its outcome yet, and the digests of the texts that the run's own file may hold while the run is not closed
+/// there. A journal from before the list of files was kept has neither list, and then neither file may hold the
+/// outcome; one from before the digests has no `endedRun`, and then it closes whatever run its file holds.
 struct FinishedRunData {
     QV_RECORD(FinishedRunData, QV_FINISHED_RUN_FIELDS)
 
     FinishedRunData() = default;
-    FinishedRunData(const StatsData& outcome, std::vector<std::string> files);
+    FinishedRunData(const StatsData& outcome, std::vector<std::string> files,
+                    std::optional<std::vector<std::string>> run);
     StatsData Outcome() const;
 };
 
@@ -108,6 +113,8 @@ struct SettingsData {
 struct CurrentGameData {
     QV_RECORD(CurrentGameData, QV_CURRENT_GAME_FIELDS)
 
+    /// A fresh installation's: no run.
+    static CurrentGameData Defaults();
     /// Forgets the wares, their prices and the contents of chests.
     void ForgetWares();
 };
@@ -262,6 +269,14 @@ struct AchievementsData {
 /// The files of the records that fell back to their defaults and still wait for their cloud copy.
 struct CloudWaitData {
     QV_RECORD(CloudWaitData, QV_CLOUD_WAIT_FIELDS)
+};
+
+#define QV_CLOUD_COPY_FIELDS(FIELD) FIELD(std::int64_t, pushDateUnixMilli)
+
+/// The date of the newest cloud copy that this machine has pushed or loaded, 0 before any. Unlike the push date
+/// of the time record, a reset of the statistics leaves it.
+struct CloudCopyData {
+    QV_RECORD(CloudCopyData, QV_CLOUD_COPY_FIELDS)
 };
 
 } // namespace qv

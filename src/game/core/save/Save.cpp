@@ -2,53 +2,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scoped.h"
-#include "game/core/Constants.h"
 #include "game/core/save/JsonDataService.h"
-#include "game/core/save/SaveFilePath.h"
 #include "game/core/save/SavedStats.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <fmt/core.h>
-#include <utility>
 
 namespace qv {
 namespace {
 
-StatsData DefaultStats()
-{
-    return {.heroLevel = 1, .powersFoundCatalogIndex = {0}};
-}
-
-SettingsData DefaultSettings()
-{
-    return {.language = -1};
-}
-
-CurrentGameData DefaultCurrentGame()
-{
-    return {.powerSlotLevels = std::vector(Constants::POWER_SLOT_COUNT, 1),
-            .difficultyMode = Constants::DIFFICULTY_NORMAL};
-}
-
-/// A record that is damaged stays marked in `damaged` until the cloud copy has been read, even once this
-/// machine has saved it again. True when the record fell back to its defaults, which are then to be written:
-/// the service has logged the failure and made sure that this write destroys nothing.
-template <class Record>
-bool LoadOr(IDataService& service, const char* path, const Record& defaults, std::set<std::string>& damaged,
-            Record& record)
-{
-    try {
-        record = service.LoadData<Record>(path);
-        return false;
-    } catch (const FileNotFound&) {
-    } catch (const std::exception&) {
-        damaged.insert(path);
-    }
-    record = defaults;
-    return true;
-}
+/// The game's own files, written before any record, since records may wait for the first two.
+constexpr std::array OWN_FILES{SaveFilePath::FINISHED_RUN, SaveFilePath::CLOUD_WAIT, SaveFilePath::CLOUD_COPY};
 
 /// The field of that name in a record whose fields are all of one type, or none.
 template <class Field, class Record> Field* FieldByKey(Record& record, std::string_view key, const char* kind)
@@ -69,9 +34,14 @@ std::int64_t FinishedRuns(const StatsData& stats)
     return std::int64_t{stats.nbDeath} + stats.nbWin;
 }
 
+bool Holds(const std::optional<std::vector<std::string>>& list, std::string_view entry)
+{
+    return list && std::ranges::find(*list, entry) != list->end();
+}
+
 } // namespace
 
-Save::Save(Storage& dataFolder) : DataService(std::make_unique<JsonDataService>(dataFolder))
+Save::Save(Storage& dataFolder) : DataService(std::make_unique<JsonDataService>(dataFolder)), files(*DataService)
 {
     LoadAllData();
 }
@@ -80,15 +50,10 @@ Save::~Save()
 {
     // A landing may call for another write (the journal, the waiting list, what waited for them), so it goes
     // round a few times; a disk that keeps failing is tried once a round.
-    const auto underWay = [this] {
-        return std::ranges::any_of(writes, [](const auto& file) { return !file.second.underWay.empty(); });
-    };
     try {
-        for (int round = 0; round < 4 && (underWay() || !unwritten.empty()); ++round) {
-            TakeLandings(true);
-            WriteAgainWhatFailed();
-        }
-        TakeLandings(true);
+        for (int round = 0; round < 4 && !files.AllSettled(); ++round)
+            Step(true, true);
+        Step(true, false);
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
@@ -96,10 +61,11 @@ Save::~Save()
 
 void Save::LoadAllData()
 {
+    std::set<std::string> waitedBefore;
     {
-        // A damaged record's defaults take its file's place only once the waiting list names it, so that a
-        // game closed in between never starts on defaults that nothing waits to mend.
-        const ScopedFlag loading(loadingAll);
+        // Nothing is written before every file is in, so that a damaged record's defaults never take its file's
+        // place before the waiting list that names it.
+        const ScopedFlag busy(loading);
         LoadStatsData();
         LoadSettingsData();
         LoadCurrentGameData();
@@ -107,93 +73,137 @@ void Save::LoadAllData()
         LoadSkillsData();
         LoadTimeData();
         LoadAchievementsData();
+        waitedBefore = LoadCloudWait();
+        LoadCloudCopy();
+        FinishClosingRun(waitedBefore);
     }
-    const std::set<std::string> waitedBefore = LoadCloudWait();
-    for (const auto write : std::exchange(defaultsToWrite, {}))
-        (this->*write)();
-    FinishClosingRun(waitedBefore);
+    Step(false, false);
 }
 
-void Save::WriteDefaults(bool (Save::*write)())
+template <class Record>
+void Save::LoadRecord(const char* file, const char* cloudKey, Record& record, const Record& defaults)
 {
-    if (loadingAll)
-        defaultsToWrite.push_back(write);
-    else
-        (this->*write)();
+    try {
+        record = DataService->LoadData<Record>(file);
+        files.Found(file, ToJson(record));
+        return;
+    } catch (const FileNotFound&) {
+        record = defaults;
+    } catch (const Unreadable&) {
+        // Its file may well hold the real record: it is neither replaced nor pushed over while the game runs.
+        record = defaults;
+        files.Refuse(file);
+        if (cloudKey)
+            waitingForCloud.AddUnreadable(file);
+        return;
+    } catch (const std::exception&) {
+        // Damaged: the service keeps the file aside when the defaults are written, and the cloud copy may still
+        // hold the real record. The settings stay on this machine, so there is nothing to wait for.
+        record = defaults;
+        if (cloudKey)
+            waitingForCloud.AddDamaged(file);
+    }
+    files.Ask(file);
+}
+
+void Save::LoadOne(std::string_view wanted)
+{
+    ForEachRecord(*this, [this, wanted](const char* file, const char* cloudKey, auto& record, const auto& defaults) {
+        if (file == wanted)
+            LoadRecord(file, cloudKey, record, defaults);
+    });
+    Step(false, false);
 }
 
 void Save::LoadStatsData()
 {
-    if (LoadOr(*DataService, SaveFilePath::STATS, DefaultStats(), damagedRecords, statsData))
-        WriteDefaults(&Save::SaveStats);
+    LoadOne(SaveFilePath::STATS);
 }
 
 void Save::LoadSettingsData()
 {
-    // The settings stay on this machine, so their damage is nothing for the cloud to mend.
-    std::set<std::string> staysHere;
-    if (LoadOr(*DataService, SaveFilePath::SETTINGS, DefaultSettings(), staysHere, settingsData))
-        WriteDefaults(&Save::SaveSettings);
+    LoadOne(SaveFilePath::SETTINGS);
 }
 
 void Save::LoadCurrentGameData()
 {
-    if (LoadOr(*DataService, SaveFilePath::CURRENT_GAME, DefaultCurrentGame(), damagedRecords, currentGameData))
-        WriteDefaults(&Save::SaveCurrentGame);
+    LoadOne(SaveFilePath::CURRENT_GAME);
 }
 
 void Save::LoadMiscData()
 {
-    if (LoadOr(*DataService, SaveFilePath::MISC, MiscData(), damagedRecords, miscData))
-        WriteDefaults(&Save::SaveMisc);
+    LoadOne(SaveFilePath::MISC);
 }
 
 void Save::LoadSkillsData()
 {
-    if (LoadOr(*DataService, SaveFilePath::SKILLS, SkillsData(), damagedRecords, skillsData))
-        WriteDefaults(&Save::SaveSkills);
+    LoadOne(SaveFilePath::SKILLS);
 }
 
 void Save::LoadTimeData()
 {
-    if (LoadOr(*DataService, SaveFilePath::TIME, TimeData(), damagedRecords, timeData))
-        WriteDefaults(&Save::SaveTime);
+    LoadOne(SaveFilePath::TIME);
 }
 
 void Save::LoadAchievementsData()
 {
-    if (LoadOr(*DataService, SaveFilePath::ACHIEVEMENTS, AchievementsData(), damagedRecords, achievementsData))
-        WriteDefaults(&Save::SaveAchievementsData);
+    LoadOne(SaveFilePath::ACHIEVEMENTS);
 }
 
 std::set<std::string> Save::LoadCloudWait()
 {
-    std::vector<std::string> stored;
-    bool readable = true;
     // Most starts have nothing waiting, and then no list.
-    if (DataService->Exists(SaveFilePath::CLOUD_WAIT)) {
-        try {
-            stored = DataService->LoadData<CloudWaitData>(SaveFilePath::CLOUD_WAIT).records;
-        } catch (const std::exception&) {
-            // Damaged and logged: then only the damage found now waits.
-            readable = false;
-        }
+    if (!DataService->Exists(SaveFilePath::CLOUD_WAIT)) {
+        if (!waitingForCloud.Data().records.empty())
+            files.Ask(SaveFilePath::CLOUD_WAIT);
+        return {};
     }
-    damagedRecords.insert(stored.begin(), stored.end());
-    if (!readable || !std::ranges::equal(stored, damagedRecords))
-        SaveCloudWait();
-    return {stored.begin(), stored.end()};
+    CloudWaitData stored;
+    try {
+        stored = DataService->LoadData<CloudWaitData>(SaveFilePath::CLOUD_WAIT);
+    } catch (const Unreadable&) {
+        files.Refuse(SaveFilePath::CLOUD_WAIT);
+        return {};
+    } catch (const std::exception&) {
+        // Damaged and logged: then only the damage found now waits.
+        files.Ask(SaveFilePath::CLOUD_WAIT);
+        return {};
+    }
+    if (waitingForCloud.Restore(stored))
+        files.Ask(SaveFilePath::CLOUD_WAIT);
+    return {stored.records.begin(), stored.records.end()};
+}
+
+void Save::LoadCloudCopy()
+{
+    // A machine that kept no such file yet knows the copy by the push date of its time record.
+    cloudCopy.pushDateUnixMilli = timeData.pushDateUnixMilli;
+    cloudCopyKnown = !waitingForCloud.Contains(SaveFilePath::TIME);
+    if (!DataService->Exists(SaveFilePath::CLOUD_COPY))
+        return;
+    try {
+        cloudCopy = DataService->LoadData<CloudCopyData>(SaveFilePath::CLOUD_COPY);
+        cloudCopyKnown = true;
+    } catch (const Unreadable&) {
+        files.Refuse(SaveFilePath::CLOUD_COPY);
+        cloudCopyKnown = false;
+    } catch (const std::exception&) {
+        cloudCopyKnown = false;
+    }
+}
+
+void Save::KnowCloudCopy(std::int64_t pushDateUnixMilli)
+{
+    if (cloudCopyKnown && pushDateUnixMilli <= cloudCopy.pushDateUnixMilli)
+        return;
+    cloudCopy.pushDateUnixMilli = std::max(cloudCopy.pushDateUnixMilli, pushDateUnixMilli);
+    cloudCopyKnown = true;
+    Request(SaveFilePath::CLOUD_COPY);
 }
 
 bool Save::SaveCloudWait()
 {
-    const CloudWaitData waiting{.records = {damagedRecords.begin(), damagedRecords.end()}};
-    return Write(SaveFilePath::CLOUD_WAIT, waiting);
-}
-
-void Save::ReleaseWhenWritten(const char* file)
-{
-    releasing.insert(file);
+    return Request(SaveFilePath::CLOUD_WAIT);
 }
 
 void Save::SaveAllData()
@@ -209,165 +219,159 @@ void Save::SaveAllData()
 
 bool Save::SaveStats()
 {
-    return Write(SaveFilePath::STATS, statsData);
+    return Request(SaveFilePath::STATS);
 }
 
 bool Save::SaveSettings()
 {
-    return Write(SaveFilePath::SETTINGS, settingsData);
+    return Request(SaveFilePath::SETTINGS);
 }
 
 bool Save::SaveCurrentGame()
 {
-    return Write(SaveFilePath::CURRENT_GAME, currentGameData);
+    return Request(SaveFilePath::CURRENT_GAME);
 }
 
 bool Save::SaveMisc()
 {
-    return Write(SaveFilePath::MISC, miscData);
+    return Request(SaveFilePath::MISC);
 }
 
 bool Save::SaveSkills()
 {
-    return Write(SaveFilePath::SKILLS, skillsData);
+    return Request(SaveFilePath::SKILLS);
 }
 
 bool Save::SaveTime()
 {
-    return Write(SaveFilePath::TIME, timeData);
+    return Request(SaveFilePath::TIME);
 }
 
 bool Save::SaveAchievementsData()
 {
-    return Write(SaveFilePath::ACHIEVEMENTS, achievementsData);
+    return Request(SaveFilePath::ACHIEVEMENTS);
 }
 
-bool Save::SaveJournal()
+bool Save::Request(const char* file)
 {
-    const FinishedRunData journal =
-        outcomeMissingFrom.empty()
-            ? FinishedRunData()
-            : FinishedRunData(journalOutcome, {outcomeMissingFrom.begin(), outcomeMissingFrom.end()});
-    return Write(SaveFilePath::FINISHED_RUN, journal);
-}
-
-template <class Record> bool Save::Write(const char* file, const Record& record)
-{
-    // Even a write that waits is the latest: one made before it says nothing of what the record holds now.
-    Writes& made = writes[file];
-    ++made.latest;
-    if (MustWait(file)) {
-        unwritten.insert(file);
-        return false;
-    }
-    const Stored stored = DataService->Store(file, record);
-    if (stored == Stored::underWay)
-        made.underWay.push_back(made.latest);
-    else if (stored == Stored::refused)
-        // Nothing can wait for it, nor try it again.
-        unwritten.erase(file);
-    else
-        Ended(file, stored == Stored::landed);
-    // The time record is written every second, so it would try again what fails far too often to be read in
-    // the log; it tries itself again all the same.
-    if (file != std::string_view(SaveFilePath::TIME))
-        WriteAgainWhatFailed(file);
-    return stored == Stored::landed || stored == Stored::underWay;
-}
-
-bool Save::Settled(const char* file) const
-{
-    const auto found = writes.find(file);
-    return !unwritten.contains(file) && (found == writes.end() || found->second.underWay.empty());
-}
-
-// Until the waiting list that names a damaged record has landed, the damaged file stays where it is; and the
-// run being closed stays open on the disk until the journal that holds its outcome has landed. A game closed
-// meanwhile then finds either at its next start, and loses nothing.
-bool Save::MustWait(const char* file) const
-{
-    return (damagedRecords.contains(file) && !Settled(SaveFilePath::CLOUD_WAIT)) ||
-           (outcomeMissingFrom.contains(file) && !Settled(SaveFilePath::FINISHED_RUN));
+    files.Ask(file);
+    // The time record is written every second, so it would try again what fails far too often to be read in the
+    // log; it tries itself again all the same.
+    Step(false, file != std::string_view(SaveFilePath::TIME), file);
+    const FileState state = files.State(file);
+    return state == FileState::clean || state == FileState::underWay;
 }
 
 void Save::TakeLandings(bool waitForAll)
 {
-    for (const IDataService::Landing& landing : DataService->TakeLandings(waitForAll)) {
-        const auto found = writes.find(landing.name);
-        if (found == writes.end() || found->second.underWay.empty())
-            continue;
-        const std::uint64_t number = found->second.underWay.front();
-        found->second.underWay.pop_front();
-        // An earlier write that lands or fails says nothing of a later one.
-        if (number == found->second.latest)
-            Ended(landing.name, landing.landed);
+    Step(waitForAll, false);
+}
+
+void Save::Step(bool waitForAll, bool retryFailed, std::string_view asked)
+{
+    if (loading)
+        return;
+    for (const std::string& file : files.TakeLandings(waitForAll))
+        Landed(file);
+    if (retryFailed)
+        for (const std::string& file : files.Failed())
+            if (file != asked)
+                files.Ask(file);
+
+    // Each pass writes what may go; a landing may let more go, or ask for the journal or the waiting list.
+    for (bool wrote = true; wrote;) {
+        wrote = false;
+        const auto writeIfReady = [this, &wrote](const char* file) {
+            if (files.State(file) != FileState::toWrite || MustWait(file))
+                return;
+            wrote = true;
+            if (files.Write(file, TextOf(file)) == FileState::clean)
+                Landed(file);
+        };
+        for (const char* file : OWN_FILES)
+            writeIfReady(file);
+        ForEachRecord(*this, [&](const char* file, const char*, const auto&, const auto&) { writeIfReady(file); });
     }
 }
 
-void Save::Ended(const std::string& file, bool landed)
+// A damaged record's defaults wait until the waiting list that names it has landed: a game closed before then
+// finds the damage again at its next start, rather than defaults that nothing waits to mend.
+//
+// The files of a run being closed wait for the journal that holds its outcome while that journal is on its way.
+// One that could not be written holds nothing back, or the run's end would wait for it all the session; then the
+// run's own file waits for the statistics instead, so that the run is never closed before it is counted.
+bool Save::MustWait(std::string_view file) const
 {
-    if (!landed) {
-        unwritten.insert(file);
-        return;
-    }
-    unwritten.erase(file);
-    if (releasing.erase(file) && damagedRecords.erase(file))
-        SaveCloudWait();
-    if (outcomeMissingFrom.erase(file))
-        SaveJournal();
-    // What waited for it may go now.
-    if (file == SaveFilePath::CLOUD_WAIT || file == SaveFilePath::FINISHED_RUN)
-        WriteAgainWhatFailed();
+    const FileState list = files.State(SaveFilePath::CLOUD_WAIT);
+    if (waitingForCloud.Names(file) &&
+        (list == FileState::toWrite || list == FileState::underWay || list == FileState::failed))
+        return true;
+    if (!journal.MustReach(file))
+        return false;
+    const FileState journalState = files.State(SaveFilePath::FINISHED_RUN);
+    if (journalState == FileState::toWrite || journalState == FileState::underWay)
+        return true;
+    return journalState != FileState::clean && file == SaveFilePath::CURRENT_GAME &&
+           journal.MustReach(SaveFilePath::STATS);
 }
 
-void Save::WriteAgainWhatFailed(std::string_view justWritten)
+void Save::Landed(std::string_view file)
 {
-    if (writingAgain || unwritten.empty())
-        return;
-    const ScopedFlag busy(writingAgain);
-    // The journal and the waiting list first, since records may wait for them.
-    static const std::array<std::pair<const char*, bool (Save::*)()>, 9> WRITERS{{
-        {SaveFilePath::FINISHED_RUN, &Save::SaveJournal},
-        {SaveFilePath::CLOUD_WAIT, &Save::SaveCloudWait},
-        {SaveFilePath::STATS, &Save::SaveStats},
-        {SaveFilePath::SETTINGS, &Save::SaveSettings},
-        {SaveFilePath::CURRENT_GAME, &Save::SaveCurrentGame},
-        {SaveFilePath::MISC, &Save::SaveMisc},
-        {SaveFilePath::SKILLS, &Save::SaveSkills},
-        {SaveFilePath::TIME, &Save::SaveTime},
-        {SaveFilePath::ACHIEVEMENTS, &Save::SaveAchievementsData},
-    }};
-    for (const auto& [file, write] : WRITERS)
-        if (file != justWritten && unwritten.contains(file) && writes[file].underWay.empty() && !MustWait(file))
-            (this->*write)();
+    if (waitingForCloud.Landed(file))
+        files.Ask(SaveFilePath::CLOUD_WAIT);
+    if (journal.Reached(file))
+        files.Ask(SaveFilePath::FINISHED_RUN);
+}
+
+std::string Save::TextOf(std::string_view wanted) const
+{
+    if (wanted == SaveFilePath::FINISHED_RUN)
+        return ToJson(journal.Data());
+    if (wanted == SaveFilePath::CLOUD_WAIT)
+        return ToJson(waitingForCloud.Data());
+    if (wanted == SaveFilePath::CLOUD_COPY)
+        return ToJson(cloudCopy);
+    std::string text;
+    ForEachRecord(*this, [&](const char* file, const char*, const auto& record, const auto&) {
+        if (file == wanted)
+            text = ToJson(record);
+    });
+    return text;
 }
 
 // The outcome goes first into the journal, which is emptied only once the statistics and the closed run have
-// both landed, and neither of those is written before the journal has landed. So a start that finds it full knows
-// that the game closed or a write failed in between, and finishes the job for the files that it names.
+// both landed. So a start that finds it full knows that the game closed or a write failed in between, and
+// finishes the job for the files that it names, and for the run's own file only while it holds that run.
 void Save::SaveRunOutcome()
 {
     Log::Info(fmt::format("A run has ended: {} won and {} lost so far.", statsData.nbWin, statsData.nbDeath));
-    journalOutcome = statsData;
-    outcomeMissingFrom = {SaveFilePath::CURRENT_GAME, SaveFilePath::STATS};
-    SaveJournal();
+    std::set<std::string> reach;
+    for (const char* file : {SaveFilePath::CURRENT_GAME, SaveFilePath::STATS})
+        if (files.State(file) != FileState::refused)
+            reach.insert(file);
+    journal.Begin(statsData, reach, files.PossibleTexts(SaveFilePath::CURRENT_GAME));
     currentGameData.exist = false;
-    SaveCurrentGame();
-    SaveStats();
+    files.Ask(SaveFilePath::FINISHED_RUN);
+    files.Ask(SaveFilePath::CURRENT_GAME);
+    files.Ask(SaveFilePath::STATS);
+    Step(false, true, SaveFilePath::FINISHED_RUN);
 }
 
 void Save::FinishClosingRun(const std::set<std::string>& waitedBefore)
 {
     if (!DataService->Exists(SaveFilePath::FINISHED_RUN))
         return;
-    FinishedRunData journal;
+    FinishedRunData stored;
     try {
-        journal = DataService->LoadData<FinishedRunData>(SaveFilePath::FINISHED_RUN);
+        stored = DataService->LoadData<FinishedRunData>(SaveFilePath::FINISHED_RUN);
+    } catch (const Unreadable&) {
+        files.Refuse(SaveFilePath::FINISHED_RUN);
+        return;
     } catch (const std::exception&) {
         // The service has logged it, and keeps the file aside at its next write: the records stay as they are.
         return;
     }
-    const StatsData outcome = journal.Outcome();
+    const StatsData outcome = stored.Outcome();
     if (!StatsArePossible(outcome)) {
         Log::Error("The statistics of the run that was ending hold values that are out of range.");
         DataService->KeepAside(SaveFilePath::FINISHED_RUN);
@@ -377,59 +381,58 @@ void Save::FinishClosingRun(const std::set<std::string>& waitedBefore)
     const std::int64_t counted = FinishedRuns(statsData);
     if (ended == 0)
         return;
-    journalOutcome = outcome;
-    outcomeMissingFrom.clear();
+    std::set<std::string> reach;
     // Statistics that have counted more runs since come from elsewhere, such as the cloud.
     if (ended >= counted) {
-        // Once the closed run's record has landed, the file may hold a run begun later, which is not this one's
-        // to close.
-        if (!journal.notWrittenTo || std::ranges::count(*journal.notWrittenTo, SaveFilePath::CURRENT_GAME))
-            outcomeMissingFrom.insert(SaveFilePath::CURRENT_GAME);
-        // Statistics that have counted the run already were written after the outcome, and may hold more.
+        // Once the closed run's record has landed, or a run begun later has taken its file, the file is not this
+        // journal's to close.
+        const bool named = !stored.notWrittenTo || Holds(stored.notWrittenTo, SaveFilePath::CURRENT_GAME);
+        const bool sameRun = !stored.endedRun || Holds(stored.endedRun, FileWrites::Digest(ToJson(currentGameData)));
+        if (named && sameRun)
+            reach.insert(SaveFilePath::CURRENT_GAME);
+        // Statistics that have counted the run already were written after the outcome, and may hold more. Those
+        // that cannot be read now stay named, for a start that can.
         if (ended > counted)
-            outcomeMissingFrom.insert(SaveFilePath::STATS);
+            reach.insert(SaveFilePath::STATS);
     }
-    if (outcomeMissingFrom.empty()) {
-        SaveJournal();
+    journal.Begin(outcome, reach, stored.endedRun);
+    if (reach.empty()) {
+        files.Ask(SaveFilePath::FINISHED_RUN);
         return;
     }
     Log::Warning("A run was still ending when the game last stopped, or a write failed: that run is closed now.");
-    if (outcomeMissingFrom.contains(SaveFilePath::STATS)) {
+    if (reach.contains(SaveFilePath::STATS)) {
         statsData = outcome;
         // These statistics are newer than any cloud copy of them, unless they were waiting for the cloud when
         // the run was played: then they grew from defaults, and the cloud still holds the real ones.
         if (!waitedBefore.contains(SaveFilePath::STATS))
-            ReleaseWhenWritten(SaveFilePath::STATS);
+            waitingForCloud.ReleaseWhenWritten(SaveFilePath::STATS);
+        files.Ask(SaveFilePath::STATS);
     }
-    if (outcomeMissingFrom.contains(SaveFilePath::CURRENT_GAME)) {
+    if (reach.contains(SaveFilePath::CURRENT_GAME)) {
         currentGameData.exist = false;
-        SaveCurrentGame();
+        files.Ask(SaveFilePath::CURRENT_GAME);
     }
-    if (outcomeMissingFrom.contains(SaveFilePath::STATS))
-        SaveStats();
 }
 
 void Save::Reset()
 {
-    statsData = DefaultStats();
-    currentGameData = DefaultCurrentGame();
-    miscData = MiscData();
-    skillsData = SkillsData();
-    timeData = TimeData();
-    achievementsData = AchievementsData();
-    damagedRecords.clear();
-    releasing.clear();
+    ForEachRecord(*this, [](const char* file, const char*, auto& record, const auto& defaults) {
+        if (file != std::string_view(SaveFilePath::SETTINGS))
+            record = defaults;
+    });
+    waitingForCloud.Clear();
     // A run still being closed would otherwise be counted into the fresh statistics at the next start.
-    outcomeMissingFrom.clear();
-    SaveJournal();
-    SaveCloudWait();
+    journal.Clear();
+    files.Ask(SaveFilePath::FINISHED_RUN);
+    files.Ask(SaveFilePath::CLOUD_WAIT);
     SaveAllData();
 }
 
 void Save::DiscardCurrentGame()
 {
     DataService->KeepAside(SaveFilePath::CURRENT_GAME);
-    currentGameData = DefaultCurrentGame();
+    currentGameData = CurrentGameData::Defaults();
     SaveCurrentGame();
 }
 

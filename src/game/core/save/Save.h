@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/core/save/CloudWaitList.h"
+#include "game/core/save/FileWrites.h"
 #include "game/core/save/Records.h"
+#include "game/core/save/RunJournal.h"
+#include "game/core/save/SaveFilePath.h"
 
 #include <cstdint>
-#include <deque>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -36,10 +38,12 @@ public:
     TimeData timeData;
     AchievementsData achievementsData;
 
-    /// The files of the records that had to start from their defaults because the file was damaged or
-    /// unreadable, on this start or an earlier one. The cloud copy may still hold their real values, so they
-    /// are not pushed over it until it has been read.
-    std::set<std::string> damagedRecords;
+    /// The records that are not pushed over the cloud copy, since it may hold better values than this machine.
+    CloudWaitList waitingForCloud;
+
+    /// The records, each with its file, its key in the cloud copy (none for those that stay on this machine)
+    /// and its defaults. Loading, saving all, writing again and the cloud all go by it.
+    template <class Self, class Visitor> static void ForEachRecord(Self& save, const Visitor& visit);
 
     void LoadAllData();
     void LoadStatsData();
@@ -58,21 +62,26 @@ public:
     bool SaveSkills();
     bool SaveTime();
     bool SaveAchievementsData();
-    /// Keeps `damagedRecords` for the next start.
+    /// Writes the waiting list as it stands now.
     bool SaveCloudWait();
-    /// Takes the file off `damagedRecords` once it holds what its record has now.
-    void ReleaseWhenWritten(const char* file);
-    /// Takes in how the writes under way have ended. Called every frame.
+    /// Takes in how the writes under way have ended, and starts what may go now. Called every frame.
     void TakeLandings(bool waitForAll = false);
 
     /// Ends the run and saves the statistics that it leaves. Neither closing the game at any moment in between
     /// nor a write that fails loses that outcome or leaves the run to be continued and counted again.
     void SaveRunOutcome();
 
-    /// Starts every record but the settings afresh.
+    /// Starts every record but the settings afresh. What this machine knows of the cloud copy stays.
     void Reset();
     /// Gives up a saved run that cannot be played, keeping its file under another name.
     void DiscardCurrentGame();
+
+    /// The date of the newest cloud copy that this machine has pushed or loaded, 0 before any.
+    std::int64_t KnownCloudCopyDate() const { return cloudCopy.pushDateUnixMilli; }
+    /// Whether this machine has pushed to the cloud folder or loaded from it, or cannot tell.
+    bool HasUsedCloud() const { return cloudCopy.pushDateUnixMilli > 0 || !cloudCopyKnown; }
+    /// A copy of that date has been pushed or loaded.
+    void KnowCloudCopy(std::int64_t pushDateUnixMilli);
 
     int GetSkillLevel(std::string_view skillLevelKey) const;
     void SetSkillLevel(std::string_view skillLevelKey, int skillLevelValue);
@@ -80,40 +89,42 @@ public:
     void SetAchievementByKey(std::string_view achievementKey, bool value);
 
 private:
-    /// Where the writes of one file stand: each is numbered, and only how the latest ends tells what is on disk.
-    struct Writes {
-        std::uint64_t latest = 0;
-        std::deque<std::uint64_t> underWay;
-    };
-
+    void LoadOne(std::string_view file);
+    template <class Record>
+    void LoadRecord(const char* file, const char* cloudKey, Record& record, const Record& defaults);
     /// Returns the records that were already waiting at an earlier start.
     std::set<std::string> LoadCloudWait();
+    void LoadCloudCopy();
     void FinishClosingRun(const std::set<std::string>& waitedBefore);
-    /// The journal of the run being closed, or an empty one once its outcome is everywhere.
-    bool SaveJournal();
-    /// Writes the record unless it must wait for another write, and counts the write; false when it failed or
-    /// waits.
-    template <class Record> bool Write(const char* file, const Record& record);
-    /// No write of the file is under way, and the last one did not fail.
-    bool Settled(const char* file) const;
-    bool MustWait(const char* file) const;
-    void Ended(const std::string& file, bool landed);
-    /// Writes a record that fell back to its defaults, after the waiting list while all are being loaded.
-    void WriteDefaults(bool (Save::*write)());
-    void WriteAgainWhatFailed(std::string_view justWritten = {});
 
-    std::map<std::string, Writes, std::less<>> writes;
-    /// The files whose latest write failed, or waits for another.
-    std::set<std::string, std::less<>> unwritten;
-    std::set<std::string, std::less<>> releasing;
-    bool writingAgain = false;
-    bool loadingAll = false;
-    std::vector<bool (Save::*)()> defaultsToWrite;
+    /// Asks for the file to be written, and returns whether its write has landed or is on its way.
+    bool Request(const char* file);
+    /// Takes in what has landed, and writes each file that is asked for and need not wait, until nothing more
+    /// may go. A file that failed is tried again once when `retryFailed` says so.
+    void Step(bool waitForAll, bool retryFailed, std::string_view asked = {});
+    /// The one rule of which write waits for which.
+    bool MustWait(std::string_view file) const;
+    /// What the waiting list and the journal make of a file's landing.
+    void Landed(std::string_view file);
+    std::string TextOf(std::string_view file) const;
 
-    /// The statistics that the run being closed leaves, and the files that do not hold them yet. The journal
-    /// keeps both until no file is left, and until then the next start finishes closing the run from it.
-    StatsData journalOutcome;
-    std::set<std::string> outcomeMissingFrom;
+    FileWrites files;
+    RunJournal journal;
+    CloudCopyData cloudCopy;
+    bool cloudCopyKnown = true;
+    /// Set while the records are loaded: nothing is written until all are in.
+    bool loading = false;
 };
+
+template <class Self, class Visitor> void Save::ForEachRecord(Self& save, const Visitor& visit)
+{
+    visit(SaveFilePath::STATS, "stats", save.statsData, StatsData{.heroLevel = 1, .powersFoundCatalogIndex = {0}});
+    visit(SaveFilePath::SETTINGS, nullptr, save.settingsData, SettingsData{.language = -1});
+    visit(SaveFilePath::CURRENT_GAME, "currentGame", save.currentGameData, CurrentGameData::Defaults());
+    visit(SaveFilePath::MISC, "misc", save.miscData, MiscData());
+    visit(SaveFilePath::SKILLS, "skills", save.skillsData, SkillsData());
+    visit(SaveFilePath::TIME, "time", save.timeData, TimeData());
+    visit(SaveFilePath::ACHIEVEMENTS, "achievements", save.achievementsData, AchievementsData());
+}
 
 } // namespace qv

@@ -14,5 +14,7 @@ inline constexpr const char* ACHIEVEMENTS = "/achievements.json";
 inline constexpr const char* FINISHED_RUN = "/finished-run.json";
 /// The records that came back damaged and wait for the cloud copy, until a read of that copy has taken them.
 inline constexpr const char* CLOUD_WAIT = "/cloud-wait.json";
+/// What this machine knows of the cloud copy.
+inline constexpr const char* CLOUD_COPY = "/cloud-copy.json";
 
 } // namespace qv::SaveFilePath

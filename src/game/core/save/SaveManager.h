@@ -50,6 +50,8 @@ private:
     std::optional<Account::Values> ReadCloud(const std::vector<std::string>& keys) const;
     /// Whether a copy of that push date holds what this machine has not seen.
     bool IsNewer(std::int64_t pushed) const;
+    /// Whether a copy of that push date is newer than any that this machine has pushed or loaded.
+    bool IsNewerThanKnown(std::int64_t pushed) const;
     /// The copy's push date, 0 when it has none; none when the copy cannot be read.
     std::optional<std::int64_t> ReadCloudDate() const;
     void CloseRunOlderThanStats(const Account::Values& values, const std::vector<const char*>& unusable);

@@ -41,7 +41,7 @@ Task SaveManager::TryCloudSave()
         Log::Warning("[CloudSave] The cloud copy could not be read, so nothing is pushed.");
         co_return;
     }
-    if (IsNewer(*pushed)) {
+    if (IsNewerThanKnown(*pushed)) {
         Log::Warning("[CloudSave] The cloud copy is newer than this machine's save: nothing is pushed over it, and "
                      "it is loaded at the next start.");
         co_return;
@@ -66,11 +66,12 @@ Task SaveManager::CloudSave()
 
     Account::Values values{{DATE_KEY, std::to_string(save->timeData.pushDateUnixMilli)}};
     ForEachCloudRecord(*save, [this, &values](const char* key, const char* file, const auto& record) {
-        if (!save->damagedRecords.contains(file))
+        if (!save->waitingForCloud.Contains(file))
             values[key] = ToJson(record);
     });
     try {
         Online().account.SaveValues(values);
+        save->KnowCloudCopy(save->timeData.pushDateUnixMilli);
         Log::Info("[CloudSave] Cloud saved");
     } catch (const std::exception& error) {
         Log::Exception(error);
@@ -97,6 +98,13 @@ bool SaveManager::IsNewer(std::int64_t pushed) const
     return pushed >= 1 && save->timeData.pushDateUnixMilli < pushed;
 }
 
+// Unlike the time record's push date, what this machine knows of the copy outlives a reset, whose first push
+// must go over the copy that the reset leaves behind.
+bool SaveManager::IsNewerThanKnown(std::int64_t pushed) const
+{
+    return pushed >= 1 && save->KnownCloudCopyDate() < pushed;
+}
+
 TaskOf<bool> SaveManager::ShouldCloudLoad()
 {
     const std::optional<std::int64_t> pushed = ReadCloudDate();
@@ -117,8 +125,8 @@ Task SaveManager::CloudLoad()
 
 Task SaveManager::CloudLoadDamagedRecords()
 {
-    if (cloudRead && !save->damagedRecords.empty())
-        LoadRecordsFromCloud([this](const char* file) { return save->damagedRecords.contains(file); });
+    if (cloudRead && !save->waitingForCloud.IsEmpty())
+        LoadRecordsFromCloud([this](const char* file) { return save->waitingForCloud.Contains(file); });
     co_return;
 }
 
@@ -128,11 +136,9 @@ std::optional<Account::Values> SaveManager::ReadCloud(const std::vector<std::str
         return Online().account.LoadValues(keys);
     } catch (const Account::Unreachable& away) {
         // A copy that this machine has never pushed nor loaded may simply not have been made yet: the first
-        // push makes it. Otherwise it is away, and holds what was pushed to it all the same. Without its time
-        // record, this machine cannot tell, and waits.
-        const bool usedBefore =
-            save->timeData.pushDateUnixMilli > 0 || save->damagedRecords.contains(SaveFilePath::TIME);
-        if (!usedBefore)
+        // push makes it. Otherwise it is away, and holds what was pushed to it all the same. A machine that cannot
+        // tell waits.
+        if (!save->HasUsedCloud())
             return Account::Values();
         Log::Exception(away);
     } catch (const std::exception& error) {
@@ -170,12 +176,12 @@ void SaveManager::LoadRecordsFromCloud(const std::function<bool(const char* file
             }
         }
         // What the cloud lacks, it cannot lose either: the defaults may be pushed once the record has landed.
-        replacements.push_back([this, file] { save->ReleaseWhenWritten(file); });
+        replacements.push_back([this, file] { save->waitingForCloud.ReleaseWhenWritten(file); });
     });
     // A cloud value that cannot be used holds nothing to keep: this machine's record stays, and the next push
     // replaces the value with it. The copy's other records are taken all the same.
     for (const char* file : unusable)
-        save->damagedRecords.erase(file);
+        save->waitingForCloud.Remove(file);
     for (const auto& replace : replacements)
         replace();
     if (wanted(SaveFilePath::CURRENT_GAME))
@@ -186,6 +192,7 @@ void SaveManager::LoadRecordsFromCloud(const std::function<bool(const char* file
     // The copy is taken in as of its own date even when its time record could not be, so that it is neither
     // loaded again over what is played before the next push nor mistaken for a newer one by that push.
     save->timeData.pushDateUnixMilli = std::max(save->timeData.pushDateUnixMilli, newerCopyDate);
+    save->KnowCloudCopy(newerCopyDate);
     newerCopyDate = 0;
     save->SaveAllData();
     // For the records whose cloud value could not be used: this machine's record stands, and the next push
