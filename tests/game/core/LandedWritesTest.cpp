@@ -134,6 +134,24 @@ TEST_F(LandedWritesTest, TheJournalClosesOnlyItsOwnRun)
     }
 }
 
+TEST_F(LandedWritesTest, RunsThatEndWhileTheJournalNeverLandsAreCountedInTheSameSession)
+{
+    EditSave([](Save& save) { save.statsData.nbDeath = 0; });
+    Enter(RunInRoom(RoomTypes::FIRECAMP));
+    // Every commit of the journal fails, from its first.
+    fs::create_directories(options.dataDir / "finished-run.json" / "in the way");
+    for (int run = 0; run < 3; ++run) {
+        if (run > 0)
+            StartNewRun();
+        EndTheRun();
+    }
+    Close();
+    fs::remove_all(options.dataDir / "finished-run.json");
+    Boot();
+    EXPECT_EQ(Saved().statsData.nbDeath, 3);
+    EXPECT_FALSE(OffersTheRun());
+}
+
 TEST(JsonDataService, FlushesEveryRecordTheTimeRecordToo)
 {
     /// Remembers how each file was last written.

@@ -225,7 +225,9 @@ public:
     Commit Write(std::string_view name, std::string_view text, Flush flush) override
     {
         const std::string file(name);
-        const bool fails = failing.contains(file) || failingWrite[file] == ++made[file];
+        const int number = ++made[file];
+        const bool fails = failing.contains(file) || failingWrite[file] == number ||
+                           (failingFrom.contains(file) && number >= failingFrom[file]);
         if (!fails && !slow.contains(file))
             return DiskStorage::Write(name, text, flush);
         underWay.push_back({file, std::string(text), !fails});
@@ -247,6 +249,8 @@ public:
     std::set<std::string> slow;
     /// The number of the write of that file that fails, counting from 1.
     std::map<std::string, int> failingWrite;
+    /// The number of the first of the writes of that file that fail.
+    std::map<std::string, int> failingFrom;
 
 private:
     struct Pending {
@@ -362,6 +366,109 @@ TEST(SaveWrites, AFailedWriteIsMadeAgainByTheNextSaveOfAnotherRecord)
     fs::remove(folder.Path() / "achievements.json.tmp");
     playing.SetSkillLevel("damage1", 1);
     EXPECT_THAT(disk.Read("/achievements.json"), HasSubstr(R"("beatCyclopEasy":true)"));
+}
+
+// A journal that cannot be written at all holds nothing back: each run that ends is counted and closed in the
+// same session, the statistics first.
+TEST(SaveWrites, RunsThatEndWhileTheJournalCannotBeWrittenAreCountedAndClosed)
+{
+    const TempFolder folder;
+    {
+        FailingCommits disk(folder.Path());
+        disk.failing.insert("/finished-run.json");
+        Save playing(disk);
+        for (int run = 0; run < 3; ++run) {
+            playing.currentGameData.exist = true;
+            playing.SaveCurrentGame();
+            ++playing.statsData.nbDeath;
+            playing.SaveRunOutcome();
+            playing.TakeLandings();
+        }
+    }
+    DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
+    const Save next(disk);
+    EXPECT_EQ(next.statsData.nbDeath, 3);
+    EXPECT_FALSE(next.currentGameData.exist);
+}
+
+// The journal landed full and could never be emptied afterwards: a run begun since is not the one it closes.
+TEST(SaveWrites, AJournalThatCannotBeEmptiedLeavesARunBegunAfterIt)
+{
+    const TempFolder folder;
+    SaveARunInProgress(folder.Path());
+    {
+        FailingCommits disk(folder.Path());
+        disk.failingFrom["/finished-run.json"] = 2;
+        Save playing(disk);
+        ++playing.statsData.nbDeath;
+        playing.SaveRunOutcome();
+        playing.TakeLandings();
+        playing.currentGameData = RunInRoom(RoomTypes::FIRECAMP);
+        playing.SaveCurrentGame();
+    }
+    DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
+    const Save next(disk);
+    EXPECT_EQ(next.statsData.nbDeath, 1);
+    EXPECT_TRUE(next.currentGameData.exist);
+}
+
+/// A data folder whose reads of the named files fail, as on a failing disk, so many times each.
+class FailingReads : public DiskStorage {
+public:
+    explicit FailingReads(const std::filesystem::path& folder) : DiskStorage(folder, Flushing::never) {}
+
+    std::string Read(std::string_view name) const override
+    {
+        if (int& left = failures[std::string(name)]; left > 0) {
+            --left;
+            throw std::system_error(EIO, std::generic_category(), "cannot read " + PathOf(name));
+        }
+        return DiskStorage::Read(name);
+    }
+
+    mutable std::map<std::string, int> failures;
+};
+
+TEST(SaveStart, AReadThatFailsIsNoDamageAndIsTriedAgain)
+{
+    const TempFolder folder;
+    SaveARunInProgress(folder.Path());
+    {
+        DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
+        Save before(disk);
+        before.statsData.nbDeath = 4;
+        before.SaveStats();
+    }
+    const auto start = [&folder](int failures, const std::function<void(Save&)>& play) {
+        FailingReads disk(folder.Path());
+        disk.failures = {{"/stats.json", failures}, {"/current-game.json", failures}};
+        Save playing(disk);
+        play(playing);
+    };
+
+    // Once: the record is read all the same, and its writes go on.
+    start(1, [](Save& playing) {
+        EXPECT_EQ(playing.statsData.nbDeath, 4);
+        EXPECT_TRUE(playing.currentGameData.exist);
+        ++playing.statsData.nbDeath;
+        EXPECT_TRUE(playing.SaveStats());
+        EXPECT_TRUE(playing.waitingForCloud.IsEmpty());
+    });
+
+    // Every time: the files stay as they are, nothing waits for the cloud at the next start, and a run that ends
+    // meanwhile leaves the saved run alone.
+    start(1000, [](Save& playing) {
+        EXPECT_FALSE(playing.SaveStats());
+        EXPECT_TRUE(playing.waitingForCloud.Contains("/stats.json"));
+        playing.currentGameData.exist = true;
+        ++playing.statsData.nbDeath;
+        playing.SaveRunOutcome();
+    });
+    DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
+    const Save next(disk);
+    EXPECT_EQ(next.statsData.nbDeath, 5);
+    EXPECT_TRUE(next.currentGameData.exist);
+    EXPECT_TRUE(next.waitingForCloud.IsEmpty());
 }
 
 TEST(SaveRunOutcome, AFinishedRunCountsOnceWhereverTheGameIsClosed)

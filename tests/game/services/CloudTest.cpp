@@ -451,6 +451,31 @@ TEST_F(CloudTest, AFolderThatWasHereAndHasGoneIsNeverMadeAgain)
     }
 }
 
+// A reset empties the time record, push date and all, but not what this machine knows of the copy: the reset's
+// first push goes over the copy as it was, and the folder stays one that this machine has used.
+TEST_F(CloudTest, AResetHoldsOnceItHasBeenPushedAndLeavesTheFolderUsed)
+{
+    PrepareProgress(7);
+    ContinueOnDay(1);
+    Boot();
+    for (const char* button : {"statisticsButton", "resetButton", "yesButton", "backButton"})
+        game->Tap(button);
+    StartNewRun();
+    EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 1);
+    Boot();
+    EXPECT_EQ(Saved().statsData.heroLevel, 1);
+
+    // The folder is away, unplugged, from the start on.
+    fs::rename(cloud, folder.Path() / "away");
+    Boot();
+    for (const char* button : {"statisticsButton", "resetButton", "yesButton", "backButton"})
+        game->Tap(button);
+    log.clear();
+    StartNewRun();
+    EXPECT_FALSE(fs::exists(cloud));
+    EXPECT_FALSE(Logged("Cloud saved"));
+}
+
 TEST_F(CloudTest, AchievementsAreReportedByTheirIdsAndAFailureReachesTheCrashReports)
 {
     Boot();
