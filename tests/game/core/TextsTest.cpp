@@ -136,6 +136,17 @@ TEST_F(TextsTest, OneLetterWordsAndJapaneseQuestionsKeepTheirPlaceAtALineBreak)
                     << code << " " << table << "/" << key;
 }
 
+// Where a name wraps, on the achievements screen or in its notification, its number stays with it.
+TEST_F(TextsTest, AnAchievementsNumeralHoldsToItsName)
+{
+    const std::regex numeralAlone(" [IVX]+$");
+    for (const char* code : Languages::CODES) {
+        const StringTables::Language language = Language(code);
+        for (const auto& [key, name] : language.at("AchievementsName"))
+            EXPECT_FALSE(std::regex_search(name, numeralAlone)) << code << " " << key;
+    }
+}
+
 TEST_F(TextsTest, TheNamedTablesHoldExactlyTheCataloguesAndEveryPlaceholderGetsANumber)
 {
     Boot();
