@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 
 namespace qv {
 namespace {
@@ -116,7 +117,8 @@ bool SplitsWord(const Lines& lines, std::string_view word)
 }
 
 // Chinese and Japanese write no spaces, yet a line still ends between words, even where breaking inside
-// one would even out the lines. Only a word wider than the line by itself breaks.
+// one would even out the lines. Only a word wider than the line by itself breaks. A number goes with the
+// counter or unit after it.
 TEST_F(TextLayoutTest, ChineseAndJapaneseLinesBreakBetweenWords)
 {
     struct Case {
@@ -127,7 +129,10 @@ TEST_F(TextLayoutTest, ChineseAndJapaneseLinesBreakBetweenWords)
     };
     const std::vector<Case> cases{
         {"ja", "Default", "tutorial-powers", {"ふつう", "ピース", "パワー"}},
-        {"ja", "Default", "tutorial-enemies", {"アーマー", "防げる", "攻撃"}},
+        {"ja", "Default", "tutorial-enemies", {"アーマー", "防げる", "攻撃", "1回"}},
+        {"ja", "Default", "double-xp-text", {"2倍"}},
+        {"ja", "AchievementsDescription", "meetUselessGuy", {"1回", "4回"}},
+        {"ja", "AchievementsDescription", "firstLevelLowTime", {"3分"}},
         {"ja", "Default", "reset-save-text", {"元には", "進行"}},
         {"ja", "Default", "healer-dialog", {"全回復", "薬草"}},
         {"ja", "PowersName", "GorgeousShieldRing", {"守り", "豪華な", "指輪"}},
@@ -135,9 +140,12 @@ TEST_F(TextLayoutTest, ChineseAndJapaneseLinesBreakBetweenWords)
         {"zh", "Default", "tutorial-enemies", {"攻击", "生命", "敌人", "抵挡"}},
         {"zh", "Default", "trainer-text", {"训练", "能力"}},
         {"zh", "Default", "starter-item-text", {"随机", "道具", "收下"}},
+        {"zh", "SkillsDescription", "revive_1_p3", {"第1", "4座"}},
+        {"zh", "Default", "potion-text", {"30点"}},
     };
     for (const auto& [language, table, key, words] : cases) {
-        const std::string text = GameText(language, table, key);
+        // As the game fills it in.
+        const std::string text = std::regex_replace(GameText(language, table, key), std::regex(R"(\{\d\})"), "30");
         for (float width = 5; width <= 12; width += 0.5f) {
             const TextLayout layout = Lay(text, {width, 100});
             const Lines lines = LinesOf(layout);

@@ -80,6 +80,15 @@ bool JoinsThePrevious(char32_t before, std::u32string_view previousWord, std::u3
            (word.size() == 1 || !isHiragana(before));
 }
 
+/// A number reads as one word with the counter or unit written after it (4回, 2倍, 3分, 4座), and with the
+/// 第 that makes it an ordinal.
+bool HoldsToItsNumber(char32_t before, char32_t after)
+{
+    const bool isDigitBefore = u_isdigit(static_cast<UChar32>(before));
+    const bool isDigitAfter = u_isdigit(static_cast<UChar32>(after));
+    return (isDigitBefore && (IsLetterOf(after, USCRIPT_HAN) || IsKana(after))) || (before == U'第' && isDigitAfter);
+}
+
 } // namespace
 
 std::vector<bool> BreaksInsideWords(std::u32string_view text)
@@ -105,6 +114,9 @@ std::vector<bool> BreaksInsideWords(std::u32string_view text)
         }
         start = end;
     }
+    for (size_t at = 0; at + 1 < text.size(); ++at)
+        if (HoldsToItsNumber(text[at], text[at + 1]))
+            inside[at] = true;
     return inside;
 }
 

@@ -80,7 +80,7 @@ void AddAchievementBanner(const Stage& stage)
     Object& plate = AddImage(banner, "plate", "ui/panel", {{PLATE.x / 2, 0}, PLATE, Anchor::LEFT}).Owner();
     stage.game.achievementNotifIcon = AddIcon(plate, "achievementNotifIcon", {{76, 0}, {100, 100}, Anchor::LEFT});
     stage.game.achievementNotifText =
-        AddLabel(plate, "achievementNotifText", {{62, 0}, {440, 104}}, {42, Palette::GOLD, Align::start});
+        AddLabel(plate, "achievementNotifText", {{62, 0}, {440, 80}}, {42, Palette::GOLD, Align::start});
 
     // Over a room it rests above the doors and the enemies, or over the shelf of items when something is in
     // the way there; over the menus it keeps to the foot, below their titles and lists.

@@ -72,18 +72,23 @@ std::string SourceLinesWithStrings()
     return lines;
 }
 
-/// Where a text breaks a line that its language's typesetting keeps whole: a Polish one-letter word left at the
-/// end of a line, or a Japanese ！ or ？ with the next sentence run on without a full-width space.
+/// The words of one letter that Polish and Russian typesetting never leave at the end of a line.
+const std::map<std::string, std::u32string_view> ONE_LETTER_WORDS{{"pl", U"zwiouaZWIOUA"}, {"ru", U"вскиаоуяВСКИАОУЯ"}};
+
+/// Where a text breaks a line that its language's typesetting keeps whole: a one-letter word left at the end of a
+/// line, or a Japanese ！ or ？ with the next sentence run on without a full-width space.
 std::vector<std::string> BreaksAgainstTypesetting(const std::string& code, const std::string& text)
 {
     const std::u32string characters = DecodeUtf8(text);
     const auto isLetter = [](char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c >= 0xC0; };
+    const auto oneLetterWords = ONE_LETTER_WORDS.find(code);
     std::vector<std::string> found;
     for (size_t i = 0; i + 1 < characters.size(); ++i) {
         const char32_t before = i > 0 ? characters[i - 1] : U' ';
         const char32_t after = characters[i + 1];
-        if (code == "pl" && std::u32string_view(U"zwiouaZWIOUA").find(characters[i]) != std::u32string_view::npos &&
-            after == U' ' && !isLetter(before) && !(before >= U'0' && before <= U'9')) {
+        if (oneLetterWords != ONE_LETTER_WORDS.end() &&
+            oneLetterWords->second.find(characters[i]) != std::u32string_view::npos && after == U' ' &&
+            !isLetter(before) && !(before >= U'0' && before <= U'9')) {
             // A capital I after a word is a Roman numeral ("Drugie życie I (1/3)").
             const bool numeral = characters[i] == U'I' && i >= 2 && isLetter(characters[i - 2]);
             if (!numeral)
@@ -122,13 +127,24 @@ TEST_F(TextsTest, EveryLanguageHasEveryKeyWithTheSamePlaceholdersAndOnlyCharacte
     }
 }
 
-TEST_F(TextsTest, PolishOneLetterWordsAndJapaneseQuestionsKeepTheirPlaceAtALineBreak)
+TEST_F(TextsTest, OneLetterWordsAndJapaneseQuestionsKeepTheirPlaceAtALineBreak)
 {
-    for (const char* code : {"pl", "ja"})
+    for (const char* code : {"pl", "ru", "ja"})
         for (const auto& [table, entries] : Language(code))
             for (const auto& [key, text] : entries)
                 EXPECT_THAT(BreaksAgainstTypesetting(code, text), ::testing::IsEmpty())
                     << code << " " << table << "/" << key;
+}
+
+// Where a name wraps, on the achievements screen or in its notification, its number stays with it.
+TEST_F(TextsTest, AnAchievementsNumeralHoldsToItsName)
+{
+    const std::regex numeralAlone(" [IVX]+$");
+    for (const char* code : Languages::CODES) {
+        const StringTables::Language language = Language(code);
+        for (const auto& [key, name] : language.at("AchievementsName"))
+            EXPECT_FALSE(std::regex_search(name, numeralAlone)) << code << " " << key;
+    }
 }
 
 TEST_F(TextsTest, TheNamedTablesHoldExactlyTheCataloguesAndEveryPlaceholderGetsANumber)

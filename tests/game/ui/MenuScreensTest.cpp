@@ -84,7 +84,7 @@ TEST_F(MenuScreensTest, AchievementsCatchUpWithTheSaveKeepTheirSecretsAndScrollT
 
     const auto rows = FindAll<AchievementController>();
     ASSERT_EQ(rows.size(), 56);
-    EXPECT_EQ(rows[12]->title->GetText(), "Lich I");
+    EXPECT_EQ(rows[12]->title->GetText(), "Lich\u00a0I");
     EXPECT_TRUE(rows[12]->checkMark->IsActive());
     EXPECT_EQ(rows[13]->title->GetText(), "Secret achievement");
     EXPECT_FALSE(rows[13]->checkMark->IsActive());
@@ -230,7 +230,7 @@ TEST_F(MenuScreensTest, ALanguageShowsAtOnceEverywhereAndOutlastsTheSystemsChoic
     Tap("backButton");
     EXPECT_TRUE(game->Shows("Neues Spiel"));
     Tap("achievementsButton");
-    EXPECT_TRUE(game->Shows("Oger I"));
+    EXPECT_TRUE(game->Shows("Oger\u00a0I"));
 
     Boot();
     EXPECT_TRUE(game->Shows("Neues Spiel"));

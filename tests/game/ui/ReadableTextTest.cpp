@@ -200,6 +200,31 @@ TEST_F(ReadableTextTest, OnTheMenus)
     }
 }
 
+TEST_F(ReadableTextTest, OnEveryAchievementAndItsNotification)
+{
+    for (const char* code : Languages::CODES) {
+        SCOPED_TRACE(code);
+        options.languages = {code};
+        Boot();
+        GameManager& manager = Game();
+        const auto& table = manager.achievementsScreen->achievementsKeyAndSprite;
+        // Unlocked, every row shows its own title and description.
+        for (const AchievementKeyAndSprite& entry : table)
+            Saved().SetAchievementByKey(entry.key, true);
+        Tap("achievementsButton");
+        for (int page = 0; page < 20; ++page) {
+            ExpectReadable(manager.achievementsScreen->Owner(), fmt::format("page {}", page));
+            game->Drag({540, 1500}, {540, 800});
+            game->Wait(1s);
+        }
+        for (const AchievementKeyAndSprite& entry : table) {
+            manager.ShowAchievementNotif(entry.key);
+            game->Wait(300ms);
+            ExpectReadable(*manager.achievementNotifRT, entry.key);
+        }
+    }
+}
+
 TEST_F(ReadableTextTest, InTheCollectionWhateverItDescribes)
 {
     for (const char* code : Languages::CODES) {
