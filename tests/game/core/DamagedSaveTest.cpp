@@ -2,7 +2,7 @@
 #include "game/core/save/RecordJson.h"
 #include "game/dungeon/RoomTypes.h"
 #include "game/ui/screens/GameOverScreenController.h"
-#include "support/GameTest.h"
+#include "support/WriteModeTest.h"
 
 #include <nlohmann/json.hpp>
 
@@ -50,7 +50,7 @@ void CollectFields(const Json& value, const Field& path, std::vector<Field>& fie
             CollectFields(member, path / key, fields);
 }
 
-class DamagedSaveTest : public GameTest {
+class DamagedSaveTest : public WriteModeTest {
 protected:
     /// A save in which no list is empty and nothing is null.
     void SetUp() override
@@ -124,7 +124,9 @@ protected:
     std::map<std::string, Json> sound;
 };
 
-TEST_F(DamagedSaveTest, AValueOfTheWrongTypeInAnyFieldHasItsFileKept)
+QV_IN_BOTH_WRITE_MODES(DamagedSaveTest);
+
+TEST_P(DamagedSaveTest, AValueOfTheWrongTypeInAnyFieldHasItsFileKept)
 {
     for (const auto& [file, record] : sound) {
         Json damaged;
@@ -140,7 +142,7 @@ TEST_F(DamagedSaveTest, AValueOfTheWrongTypeInAnyFieldHasItsFileKept)
     }
 }
 
-TEST_F(DamagedSaveTest, ExtremeValuesOutsideTheRunLeaveTheGamePlayable)
+TEST_P(DamagedSaveTest, ExtremeValuesOutsideTheRunLeaveTheGamePlayable)
 {
     const auto expectToPlay = [this](const std::string& file, const Json& record) {
         SCOPED_TRACE(record.dump());
@@ -163,7 +165,7 @@ TEST_F(DamagedSaveTest, ExtremeValuesOutsideTheRunLeaveTheGamePlayable)
         }
 }
 
-TEST_F(DamagedSaveTest, ARunWithAnExtremeValueIsPlayedOrKeptAside)
+TEST_P(DamagedSaveTest, ARunWithAnExtremeValueIsPlayedOrKeptAside)
 {
     const std::string file = "current-game.json";
     const std::pair<const char*, int> roomsThatRead[] = {{"/marketPrice", RoomTypes::SHOP},
@@ -194,7 +196,7 @@ TEST_F(DamagedSaveTest, ARunWithAnExtremeValueIsPlayedOrKeptAside)
         }
 }
 
-TEST_F(DamagedSaveTest, ImpossibleStatisticsAreMendedAndTheFileIsKept)
+TEST_P(DamagedSaveTest, ImpossibleStatisticsAreMendedAndTheFileIsKept)
 {
     Json record = With("stats.json", Field("/heroLevel"), LEAST);
     record["nbWin"] = 3;

@@ -6,8 +6,8 @@
 #include "game/dungeon/RoomTypes.h"
 #include "harness/TempFolder.h"
 #include "platform/DiskStorage.h"
-#include "support/GameTest.h"
 #include "support/WatchedPipe.h"
+#include "support/WriteModeTest.h"
 
 #include <limits>
 
@@ -18,7 +18,7 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 namespace fs = std::filesystem;
 
-class SaveTest : public GameTest {
+class SaveTest : public WriteModeTest {
 protected:
     /// The files as a game that was closed while it ended a run leaves them: the run is still saved, and only
     /// the journal holds its outcome.
@@ -42,7 +42,9 @@ protected:
     void UnblockWritesOf(const std::string& file) const { fs::remove(options.dataDir / (file + ".tmp")); }
 };
 
-TEST_F(SaveTest, AFirstStartWritesTheDefaults)
+QV_IN_BOTH_WRITE_MODES(SaveTest);
+
+TEST_P(SaveTest, AFirstStartWritesTheDefaults)
 {
     Boot();
     EXPECT_EQ(ReadFile("stats.json"),
@@ -63,7 +65,7 @@ TEST_F(SaveTest, AFirstStartWritesTheDefaults)
     EXPECT_TRUE(Logged("stats.json. File does not exist!"));
 }
 
-TEST_F(SaveTest, TheWaitingListIsOptionalButADamagedOneIsKeptAside)
+TEST_P(SaveTest, TheWaitingListIsOptionalButADamagedOneIsKeptAside)
 {
     Boot();
     Close();
@@ -94,7 +96,7 @@ TEST(RecordJson, MissingKeysAreZeroAndUnknownOnesAreIgnored)
     EXPECT_EQ(FromJson<StatsData>(R"({"nbWin":2,"unlockedPowers":null,"more":[{}]})"), StatsData{.nbWin = 2});
 }
 
-TEST_F(SaveTest, EachDamagedFileIsKeptAndTheOtherRecordsStay)
+TEST_P(SaveTest, EachDamagedFileIsKeptAndTheOtherRecordsStay)
 {
     const std::vector<std::string> damages{"",
                                            R"({"nbWin":)",
@@ -118,7 +120,7 @@ TEST_F(SaveTest, EachDamagedFileIsKeptAndTheOtherRecordsStay)
     EXPECT_TRUE(Logged("Failed to load data due to: "));
 }
 
-TEST_F(SaveTest, AFileThatCannotBeReadIsNeverReplaced)
+TEST_P(SaveTest, AFileThatCannotBeReadIsNeverReplaced)
 {
     // A link to itself is unreadable even for root, and a rename onto it would succeed.
     const auto path = options.dataDir / "stats.json";
@@ -130,7 +132,7 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsNeverReplaced)
     EXPECT_TRUE(game->CanTap("newGameButton"));
 }
 
-TEST_F(SaveTest, APipeInPlaceOfASaveIsKeptAsideWithoutWaitingForIt)
+TEST_P(SaveTest, APipeInPlaceOfASaveIsKeptAsideWithoutWaitingForIt)
 {
     EditSave([](Save& save) { save.skillsData.health1 = 1; });
     const auto path = options.dataDir / "stats.json";
@@ -144,7 +146,7 @@ TEST_F(SaveTest, APipeInPlaceOfASaveIsKeptAsideWithoutWaitingForIt)
     EXPECT_TRUE(game->CanTap("newGameButton"));
 }
 
-TEST_F(SaveTest, ARunThatDoesNotFitIsKeptAsideAndNotOffered)
+TEST_P(SaveTest, ARunThatDoesNotFitIsKeptAsideAndNotOffered)
 {
     EditSave([](Save& save) {
         save.currentGameData = RunInRoom(RoomTypes::FIRECAMP);
@@ -496,7 +498,7 @@ TEST(SaveRunOutcome, AFinishedRunCountsOnceWhereverTheGameIsClosed)
     }
 }
 
-TEST_F(SaveTest, ARunThatWasEndingIsClosedOnceItsStatisticsAndItsRecordCanBothBeWritten)
+TEST_P(SaveTest, ARunThatWasEndingIsClosedOnceItsStatisticsAndItsRecordCanBothBeWritten)
 {
     const fs::path stats = options.dataDir / "stats.json";
     const fs::path kept = options.dataDir / "stats.kept";
@@ -540,7 +542,7 @@ TEST_F(SaveTest, ARunThatWasEndingIsClosedOnceItsStatisticsAndItsRecordCanBothBe
     }
 }
 
-TEST_F(SaveTest, ARunThatEndsWhileAWriteFailsCountsOnceAndLeavesTheNextRunPlayable)
+TEST_P(SaveTest, ARunThatEndsWhileAWriteFailsCountsOnceAndLeavesTheNextRunPlayable)
 {
     const struct {
         const char* what;
@@ -569,7 +571,7 @@ TEST_F(SaveTest, ARunThatEndsWhileAWriteFailsCountsOnceAndLeavesTheNextRunPlayab
     }
 }
 
-TEST_F(SaveTest, RunsThatEndWhileTheStatisticsCannotBeWrittenAllCountOnceTheyCan)
+TEST_P(SaveTest, RunsThatEndWhileTheStatisticsCannotBeWrittenAllCountOnceTheyCan)
 {
     EditSave([](Save& save) { save.statsData.nbDeath = 0; });
     Enter(RunInRoom(RoomTypes::FIRECAMP));
@@ -589,7 +591,7 @@ TEST_F(SaveTest, RunsThatEndWhileTheStatisticsCannotBeWrittenAllCountOnceTheyCan
     EXPECT_FALSE(OffersTheRun());
 }
 
-TEST_F(SaveTest, CountsNearTheLimitsOverflowNothing)
+TEST_P(SaveTest, CountsNearTheLimitsOverflowNothing)
 {
     constexpr int MOST = std::numeric_limits<int>::max();
     // No run can leave such a journal: it is kept aside, and the saved run stays.
@@ -608,7 +610,7 @@ TEST_F(SaveTest, CountsNearTheLimitsOverflowNothing)
     EXPECT_TRUE(OffersTheRun());
 }
 
-TEST_F(SaveTest, KeysAreExact)
+TEST_P(SaveTest, KeysAreExact)
 {
     Boot();
     Saved().SetSkillLevel("supremeSkill", 1);
@@ -620,7 +622,7 @@ TEST_F(SaveTest, KeysAreExact)
     EXPECT_TRUE(Logged("ERROR achievement not found nothing"));
 }
 
-TEST_F(SaveTest, PlayTimeCountsWholeSecondsInTheForeground)
+TEST_P(SaveTest, PlayTimeCountsWholeSecondsInTheForeground)
 {
     Boot();
     game->Wait(9900ms);
@@ -632,7 +634,7 @@ TEST_F(SaveTest, PlayTimeCountsWholeSecondsInTheForeground)
     EXPECT_EQ(Saved().timeData.timePlayed, 11);
 }
 
-TEST_F(SaveTest, TheLanguageIsTheSavedOneOrElseTheSystems)
+TEST_P(SaveTest, TheLanguageIsTheSavedOneOrElseTheSystems)
 {
     struct Case {
         int saved;

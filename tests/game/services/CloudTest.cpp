@@ -2,8 +2,8 @@
 #include "game/core/save/RecordJson.h"
 #include "game/dungeon/RoomTypes.h"
 #include "game/services/AuthenticationSystem.h"
-#include "support/GameTest.h"
 #include "support/WatchedPipe.h"
+#include "support/WriteModeTest.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +20,7 @@ constexpr const char* REPORTS = "../cloud/achievement-reports.json";
 constexpr const char* NOTICES = "../cloud/notices.json";
 
 /// Machines are data folders next to one cloud folder.
-class CloudTest : public GameTest {
+class CloudTest : public WriteModeTest {
 protected:
     CloudTest()
     {
@@ -57,7 +57,9 @@ protected:
     const fs::path cloud = folder.Path() / "cloud";
 };
 
-TEST_F(CloudTest, TwoMachinesCarryProgressBothWaysAndKeepTheirSettings)
+QV_IN_BOTH_WRITE_MODES(CloudTest);
+
+TEST_P(CloudTest, TwoMachinesCarryProgressBothWaysAndKeepTheirSettings)
 {
     PrepareProgress(7);
     EditSave([](Save& save) {
@@ -88,7 +90,7 @@ TEST_F(CloudTest, TwoMachinesCarryProgressBothWaysAndKeepTheirSettings)
     EXPECT_TRUE(Saved().settingsData.musicsOFF);
 }
 
-TEST_F(CloudTest, OnlyALaterCopyIsLoadedAndOnlyTheRecordsItHas)
+TEST_P(CloudTest, OnlyALaterCopyIsLoadedAndOnlyTheRecordsItHas)
 {
     const struct {
         Json date;
@@ -105,7 +107,7 @@ TEST_F(CloudTest, OnlyALaterCopyIsLoadedAndOnlyTheRecordsItHas)
     }
 }
 
-TEST_F(CloudTest, ANewerCopyWithOneBadValueLoadsTheRestAndKeepsThisMachinesRecordForIt)
+TEST_P(CloudTest, ANewerCopyWithOneBadValueLoadsTheRestAndKeepsThisMachinesRecordForIt)
 {
     PrepareProgress(7);
     WriteFile(CLOUD_SAVE, R"({"pushDateUnixMilli": 5, "stats": {"heroLevel": 9}, "skills": {"damage1": "many"}})");
@@ -125,7 +127,7 @@ TEST_F(CloudTest, ANewerCopyWithOneBadValueLoadsTheRestAndKeepsThisMachinesRecor
     EXPECT_EQ(Saved().statsData.heroLevel, 11);
 }
 
-TEST_F(CloudTest, ARunThatDoesNotFitIsSetAsideAndTheRestIsLoaded)
+TEST_P(CloudTest, ARunThatDoesNotFitIsSetAsideAndTheRestIsLoaded)
 {
     PrepareProgress(7);
     ContinueOnDay(1);
@@ -141,7 +143,7 @@ TEST_F(CloudTest, ARunThatDoesNotFitIsSetAsideAndTheRestIsLoaded)
     StartNewRun();
 }
 
-TEST_F(CloudTest, ARecordDamagedOnThisMachineComesBackFromTheCloudAndIsNeverPushedOverIt)
+TEST_P(CloudTest, ARecordDamagedOnThisMachineComesBackFromTheCloudAndIsNeverPushedOverIt)
 {
     const struct {
         std::string record;
@@ -166,7 +168,7 @@ TEST_F(CloudTest, ARecordDamagedOnThisMachineComesBackFromTheCloudAndIsNeverPush
     }
 }
 
-TEST_F(CloudTest, ADamagedRecordWaitsForTheCloudOverStartsThatCannotReadIt)
+TEST_P(CloudTest, ADamagedRecordWaitsForTheCloudOverStartsThatCannotReadIt)
 {
     // A synchronised or removable folder may not be there yet, and then it still holds the copy.
     int day = 0;
@@ -199,7 +201,7 @@ TEST_F(CloudTest, ADamagedRecordWaitsForTheCloudOverStartsThatCannotReadIt)
     }
 }
 
-TEST_F(CloudTest, ARunClosedAtStartLeavesStatisticsThatWaitForTheCloudWaiting)
+TEST_P(CloudTest, ARunClosedAtStartLeavesStatisticsThatWaitForTheCloudWaiting)
 {
     const struct {
         const char* when;
@@ -243,7 +245,7 @@ TEST_F(CloudTest, ARunClosedAtStartLeavesStatisticsThatWaitForTheCloudWaiting)
     }
 }
 
-TEST_F(CloudTest, OneBadValueInTheCopyStopsNoPushAndIsMendedByTheNext)
+TEST_P(CloudTest, OneBadValueInTheCopyStopsNoPushAndIsMendedByTheNext)
 {
     PrepareProgress(7);
     WriteFile(CLOUD_SAVE, R"({"pushDateUnixMilli": 5, "stats": {"heroLevel": 9}, "skills": {"damage1": "many"}})");
@@ -261,7 +263,7 @@ TEST_F(CloudTest, OneBadValueInTheCopyStopsNoPushAndIsMendedByTheNext)
     EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 9);
 }
 
-TEST_F(CloudTest, ARecordLeavesTheWaitingListOnlyOnceItsFileHoldsTheCloudsValue)
+TEST_P(CloudTest, ARecordLeavesTheWaitingListOnlyOnceItsFileHoldsTheCloudsValue)
 {
     PrepareProgress(7);
     ContinueOnDay(1);
@@ -282,7 +284,7 @@ TEST_F(CloudTest, ARecordLeavesTheWaitingListOnlyOnceItsFileHoldsTheCloudsValue)
     EXPECT_THAT(ReadFile("cloud-wait.json"), Not(HasSubstr("stats")));
 }
 
-TEST_F(CloudTest, AnOlderRunHereIsNotContinuedBesideANewerCopysStatistics)
+TEST_P(CloudTest, AnOlderRunHereIsNotContinuedBesideANewerCopysStatistics)
 {
     PrepareProgress(7);
     EditSave([](Save& save) { save.statsData.nbDeath = 0; });
@@ -301,7 +303,7 @@ TEST_F(CloudTest, AnOlderRunHereIsNotContinuedBesideANewerCopysStatistics)
     EXPECT_FALSE(Game().continueButton->IsInteractable());
 }
 
-TEST_F(CloudTest, DamagedSettingsStayOnThisMachineAndLoadNothingFromTheCloud)
+TEST_P(CloudTest, DamagedSettingsStayOnThisMachineAndLoadNothingFromTheCloud)
 {
     PrepareProgress(7);
     ContinueOnDay(1);
@@ -312,7 +314,7 @@ TEST_F(CloudTest, DamagedSettingsStayOnThisMachineAndLoadNothingFromTheCloud)
     EXPECT_FALSE(Logged("CloudLoaded"));
 }
 
-TEST_F(CloudTest, AfterStartTheCopyIsReadOnlyToDecideWhetherToPush)
+TEST_P(CloudTest, AfterStartTheCopyIsReadOnlyToDecideWhetherToPush)
 {
     PrepareProgress(7);
     ContinueOnDay(1);
@@ -350,7 +352,7 @@ TEST_F(CloudTest, AfterStartTheCopyIsReadOnlyToDecideWhetherToPush)
     EXPECT_EQ(Saved().currentGameData.gold, 999);
 }
 
-TEST_F(CloudTest, TheStartAndThePushesAgreeOnWhichCopyIsNewer)
+TEST_P(CloudTest, TheStartAndThePushesAgreeOnWhichCopyIsNewer)
 {
     PrepareProgress(7);
     EditSave([](Save& save) { save.timeData.pushDateUnixMilli = -5; });
@@ -360,7 +362,7 @@ TEST_F(CloudTest, TheStartAndThePushesAgreeOnWhichCopyIsNewer)
     EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 7);
 }
 
-TEST_F(CloudTest, ACopyThatIsBackAsItWasIsPushedOver)
+TEST_P(CloudTest, ACopyThatIsBackAsItWasIsPushedOver)
 {
     PrepareProgress(7);
     ContinueOnDay(1);
@@ -376,7 +378,7 @@ TEST_F(CloudTest, ACopyThatIsBackAsItWasIsPushedOver)
     EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 8);
 }
 
-TEST_F(CloudTest, AMissingFolderIsMadeByTheFirstPush)
+TEST_P(CloudTest, AMissingFolderIsMadeByTheFirstPush)
 {
     fs::remove(cloud);
     PrepareProgress(7);
@@ -384,7 +386,7 @@ TEST_F(CloudTest, AMissingFolderIsMadeByTheFirstPush)
     EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 7);
 }
 
-TEST_F(CloudTest, AFailedPushIsLoggedAndLeavesTheEarlierCopyWhole)
+TEST_P(CloudTest, AFailedPushIsLoggedAndLeavesTheEarlierCopyWhole)
 {
     PrepareProgress(7);
     ContinueOnDay(1);
@@ -402,7 +404,7 @@ TEST_F(CloudTest, AFailedPushIsLoggedAndLeavesTheEarlierCopyWhole)
     EXPECT_EQ(Saved().statsData.heroLevel, 8);
 }
 
-TEST_F(CloudTest, ADamagedCopyIsIgnoredAndKeptAsideByTheNextPush)
+TEST_P(CloudTest, ADamagedCopyIsIgnoredAndKeptAsideByTheNextPush)
 {
     const std::string tooDeep = R"({"stats":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
     int number = 0;
@@ -416,7 +418,7 @@ TEST_F(CloudTest, ADamagedCopyIsIgnoredAndKeptAsideByTheNextPush)
     }
 }
 
-TEST_F(CloudTest, APipeInPlaceOfACloudFileIsDamagedAndNeverWaitedFor)
+TEST_P(CloudTest, APipeInPlaceOfACloudFileIsDamagedAndNeverWaitedFor)
 {
     PrepareProgress(7);
     for (const char* file : {CLOUD_SAVE, NOTICES})
@@ -431,7 +433,7 @@ TEST_F(CloudTest, APipeInPlaceOfACloudFileIsDamagedAndNeverWaitedFor)
     EXPECT_TRUE(fs::is_fifo(options.dataDir / (CLOUD_SAVE + std::string(".damaged-1"))));
 }
 
-TEST_F(CloudTest, AFolderThatWasHereAndHasGoneIsNeverMadeAgain)
+TEST_P(CloudTest, AFolderThatWasHereAndHasGoneIsNeverMadeAgain)
 {
     for (const bool withCopy : {false, true}) {
         SCOPED_TRACE(withCopy);
@@ -453,7 +455,7 @@ TEST_F(CloudTest, AFolderThatWasHereAndHasGoneIsNeverMadeAgain)
 
 // A reset empties the time record, push date and all, but not what this machine knows of the copy: the reset's
 // first push goes over the copy as it was, and the folder stays one that this machine has used.
-TEST_F(CloudTest, AResetHoldsOnceItHasBeenPushedAndLeavesTheFolderUsed)
+TEST_P(CloudTest, AResetHoldsOnceItHasBeenPushedAndLeavesTheFolderUsed)
 {
     PrepareProgress(7);
     ContinueOnDay(1);
@@ -476,7 +478,7 @@ TEST_F(CloudTest, AResetHoldsOnceItHasBeenPushedAndLeavesTheFolderUsed)
     EXPECT_FALSE(Logged("Cloud saved"));
 }
 
-TEST_F(CloudTest, AchievementsAreReportedByTheirIdsAndAFailureReachesTheCrashReports)
+TEST_P(CloudTest, AchievementsAreReportedByTheirIdsAndAFailureReachesTheCrashReports)
 {
     Boot();
     Game().TriggerAchievement("multiKill2");
@@ -495,7 +497,7 @@ TEST_F(CloudTest, AchievementsAreReportedByTheirIdsAndAFailureReachesTheCrashRep
     EXPECT_FALSE(Logged("Cloud saved"));
 }
 
-TEST_F(CloudTest, NoticesAreShownInOrderAtEveryStart)
+TEST_P(CloudTest, NoticesAreShownInOrderAtEveryStart)
 {
     WriteFile(NOTICES, R"([{"createdAt": "20", "caseId": "A", "projectId": "P", "message": "First"},
                            {"createdAt": 0, "caseId": 2, "projectId": "Q", "message": "Second"}])");
@@ -510,7 +512,7 @@ TEST_F(CloudTest, NoticesAreShownInOrderAtEveryStart)
     }
 }
 
-TEST_F(CloudTest, NoticesThatCannotBeReadShowNothingAndLeaveThePlayerSignedIn)
+TEST_P(CloudTest, NoticesThatCannotBeReadShowNothingAndLeaveThePlayerSignedIn)
 {
     for (const char* notices :
          {"[]", "[{", "[3]", R"([{"createdAt": "today"}])", R"([{"createdAt": "today"}, {"createdAt": 5}])"}) {

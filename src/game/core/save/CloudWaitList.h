@@ -14,8 +14,11 @@ namespace qv {
 /// kind is pushed over the cloud copy.
 class CloudWaitList {
 public:
-    /// Of either kind.
-    bool Contains(std::string_view file) const { return waiting.contains(file) || unreadable.contains(file); }
+    /// Of either kind, unless its value here is already the one to keep and only waits to reach its file.
+    bool Contains(std::string_view file) const
+    {
+        return (waiting.contains(file) || unreadable.contains(file)) && !releasing.contains(file);
+    }
     /// Only those that the list on the disk must name.
     bool Names(std::string_view file) const { return waiting.contains(file); }
     bool IsEmpty() const { return waiting.empty() && unreadable.empty(); }
