@@ -54,6 +54,13 @@ protected:
         });
     }
 
+    /// The report ends away from the game's thread, and the next frame hears how.
+    void ReachAchievement(const char* key)
+    {
+        Game().TriggerAchievement(key);
+        game->Step();
+    }
+
     const fs::path cloud = folder.Path() / "cloud";
 };
 
@@ -182,7 +189,7 @@ TEST_F(CloudTest, ADamagedRecordWaitsForTheCloudOverStartsThatCannotReadIt)
         log.clear();
         ContinueOnDay(++day);
         // Nor does an achievement's report make a folder where the real one should appear.
-        Game().TriggerAchievement(fileInItsPlace ? "multiKill2" : "multiKill3");
+        ReachAchievement(fileInItsPlace ? "multiKill2" : "multiKill3");
         EXPECT_FALSE(fs::is_directory(cloud));
         Close();
         ContinueOnDay(++day);
@@ -446,7 +453,7 @@ TEST_F(CloudTest, AFolderThatWasHereAndHasGoneIsNeverMadeAgain)
         WaitForRoom();
         EXPECT_FALSE(fs::exists(cloud));
         EXPECT_FALSE(Logged("Cloud saved"));
-        Game().TriggerAchievement("multiKill2");
+        ReachAchievement("multiKill2");
         EXPECT_FALSE(fs::exists(cloud));
     }
 }
@@ -454,13 +461,13 @@ TEST_F(CloudTest, AFolderThatWasHereAndHasGoneIsNeverMadeAgain)
 TEST_F(CloudTest, AchievementsAreReportedByTheirIdsAndAFailureReachesTheCrashReports)
 {
     Boot();
-    Game().TriggerAchievement("multiKill2");
-    Game().TriggerAchievement("multiKill3");
+    ReachAchievement("multiKill2");
+    ReachAchievement("multiKill3");
     EXPECT_EQ(Json::parse(ReadFile(REPORTS)), (Json{{"double", 100}, {"multiKill3", 100}}));
 
     fs::remove_all(cloud);
     WriteFile("../cloud", "a file where the folder was");
-    Game().TriggerAchievement("multiKill4");
+    ReachAchievement("multiKill4");
     EXPECT_TRUE(Saved().achievementsData.multiKill4);
     EXPECT_FALSE(Logged("multiKill4 was reported"));
     EXPECT_THAT(ReadFile("crash-reports.log"), HasSubstr("The progress report failed"));

@@ -1,3 +1,4 @@
+#include "engine/async/Wait.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/core/Utils.h"
@@ -36,7 +37,7 @@ Task SaveManager::TryCloudSave()
     Log::Info("[CloudSave] The player is signed in.");
     // Once the game has started, the copy is read only to decide whether to push: loading it under a running
     // game would take the run from under the player. A newer one waits for the next start.
-    const std::optional<std::int64_t> pushed = ReadCloudDate();
+    const std::optional<std::int64_t> pushed = co_await ReadCloudDate();
     if (!pushed) {
         Log::Warning("[CloudSave] The cloud copy could not be read, so nothing is pushed.");
         co_return;
@@ -64,32 +65,35 @@ Task SaveManager::CloudSave()
     save->timeData.pushDateUnixMilli = Time::UnixMilliseconds();
     save->SaveTime();
 
+    // The texts are taken here, on the game's thread, as the records are at this moment.
     Account::Values values{{DATE_KEY, std::to_string(save->timeData.pushDateUnixMilli)}};
     ForEachCloudRecord(*save, [this, &values](const char* key, const char* file, const auto& record) {
         if (!save->damagedRecords.contains(file))
             values[key] = ToJson(record);
     });
     try {
-        Online().account.SaveValues(values);
+        Later<void> push = Online().account.SaveValues(std::move(values));
+        co_await Finished(std::move(push));
         Log::Info("[CloudSave] Cloud saved");
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
-    co_return;
 }
 
-std::optional<std::int64_t> SaveManager::ReadCloudDate() const
+TaskOf<std::optional<std::int64_t>> SaveManager::ReadCloudDate() const
 {
-    const std::optional<Account::Values> values = ReadCloud({DATE_KEY});
+    const std::vector<std::string> keys{DATE_KEY};
+    const std::optional<Account::Values> values = co_await ReadCloud(keys);
     if (!values)
-        return std::nullopt;
+        co_return std::nullopt;
+    std::int64_t pushed = 0;
     try {
-        return values->empty() ? 0 : Utils::ParseInteger(values->at(DATE_KEY));
+        pushed = values->empty() ? 0 : Utils::ParseInteger(values->at(DATE_KEY));
     } catch (const std::exception& error) {
         // A date that cannot be read makes no copy newer; the next push mends it.
         Log::Exception(error);
-        return 0;
     }
+    co_return pushed;
 }
 
 bool SaveManager::IsNewer(std::int64_t pushed) const
@@ -99,7 +103,7 @@ bool SaveManager::IsNewer(std::int64_t pushed) const
 
 TaskOf<bool> SaveManager::ShouldCloudLoad()
 {
-    const std::optional<std::int64_t> pushed = ReadCloudDate();
+    const std::optional<std::int64_t> pushed = co_await ReadCloudDate();
     if (!pushed)
         co_return false;
     const bool newer = IsNewer(*pushed);
@@ -111,21 +115,25 @@ TaskOf<bool> SaveManager::ShouldCloudLoad()
 
 Task SaveManager::CloudLoad()
 {
-    LoadRecordsFromCloud([](const char*) { return true; });
-    co_return;
+    const std::function<bool(const char*)> all = [](const char*) { return true; };
+    co_await LoadRecordsFromCloud(all);
 }
 
 Task SaveManager::CloudLoadDamagedRecords()
 {
-    if (cloudRead && !save->damagedRecords.empty())
-        LoadRecordsFromCloud([this](const char* file) { return save->damagedRecords.contains(file); });
-    co_return;
+    if (!cloudRead || save->damagedRecords.empty())
+        co_return;
+    const std::function<bool(const char*)> damaged = [this](const char* file) {
+        return save->damagedRecords.contains(file);
+    };
+    co_await LoadRecordsFromCloud(damaged);
 }
 
-std::optional<Account::Values> SaveManager::ReadCloud(const std::vector<std::string>& keys) const
+TaskOf<std::optional<Account::Values>> SaveManager::ReadCloud(std::vector<std::string> keys) const
 {
     try {
-        return Online().account.LoadValues(keys);
+        Later<Account::Values> read = Online().account.LoadValues(std::move(keys));
+        co_return co_await Finished(std::move(read));
     } catch (const Account::Unreachable& away) {
         // A copy that this machine has never pushed nor loaded may simply not have been made yet: the first
         // push makes it. Otherwise it is away, and holds what was pushed to it all the same. Without its time
@@ -133,15 +141,15 @@ std::optional<Account::Values> SaveManager::ReadCloud(const std::vector<std::str
         const bool usedBefore =
             save->timeData.pushDateUnixMilli > 0 || save->damagedRecords.contains(SaveFilePath::TIME);
         if (!usedBefore)
-            return Account::Values();
+            co_return Account::Values();
         Log::Exception(away);
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
-    return std::nullopt;
+    co_return std::nullopt;
 }
 
-void SaveManager::LoadRecordsFromCloud(const std::function<bool(const char* file)>& wanted)
+Task SaveManager::LoadRecordsFromCloud(std::function<bool(const char* file)> wanted)
 {
     std::vector<std::string> keys;
     ForEachCloudRecord(*save, [&](const char* key, const char* file, const auto&) {
@@ -149,9 +157,9 @@ void SaveManager::LoadRecordsFromCloud(const std::function<bool(const char* file
             keys.emplace_back(key);
     });
 
-    const std::optional<Account::Values> values = ReadCloud(keys);
+    const std::optional<Account::Values> values = co_await ReadCloud(keys);
     if (!values)
-        return;
+        co_return;
     cloudRead = true;
 
     // Every value is converted before any record is replaced, so that a failure leaves nothing half done.
