@@ -32,7 +32,7 @@ Engine::~Engine()
 {
     // While the scene still stands, since sequences tidy up on it as they unwind.
     while (scheduler.WaitingCount() > 0)
-        scheduler.CancelAll();
+        scheduler.CancelAll(true);
     Failures::SetHandler(nullptr);
     currentEngine = nullptr;
 }

@@ -55,8 +55,12 @@ int main(int argc, char** argv)
         app.add_option("--size", size, "Window size in pixels")->capture_default_str();
         app.add_flag("--debug", options.debug, "Show the debug controls");
         app.add_flag_callback(
-            "--flush", [&options] { options.flushing = DiskStorage::Flushing::inBackground; },
-            "Flush the saves to the disk as the game itself does, which is slower");
+            "--flush",
+            [&options] {
+                options.flushing = DiskStorage::Flushing::inBackground;
+                options.waitForCloud = false;
+            },
+            "Flush the saves to the disk and reach the cloud folder as the game itself does, which is slower");
         app.footer("Commands, with coordinates in canvas units from the top left:\n" + DescribeCommands());
         app.parse(argc, argv);
         options.size = ParseSize(size);

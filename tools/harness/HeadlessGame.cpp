@@ -34,10 +34,21 @@ struct HeadlessGame::Studio {
     Fonts fonts{Installation::AssetFolder()};
 };
 
+namespace {
+
+OnlineServices WithAccount(const OnlineServices& all, const std::function<Account&(Account&)>& account)
+{
+    return {all.configuration, all.games, account ? account(all.account) : all.account, all.consent, all.analytics,
+            all.crashReporter, all.social};
+}
+
+} // namespace
+
 HeadlessGame::HeadlessGame(Options options)
     : size(options.size), assets(Installation::AssetFolder()), data(options.dataDir, options.flushing),
+      online(WithAccount(services.All(), options.account)), waitForCloud(options.waitForCloud),
       measure(Installation::AssetFolder()),
-      engine({assets, data, options.audio ? *options.audio : audio, shell, services.All(), measure, options.seed})
+      engine({assets, data, options.audio ? *options.audio : audio, shell, online, measure, options.seed})
 {
     shell.languages = std::move(options.languages);
     engine.scene.FitWindow(size);
@@ -51,8 +62,12 @@ HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::Step()
 {
+    if (waitForCloud)
+        services.WaitForCloud();
     shell.unixMilliseconds += 1000.0 / FRAMES_PER_SECOND;
     engine.Step(1.0 / FRAMES_PER_SECOND);
+    if (waitForCloud)
+        services.WaitForCloud();
 }
 
 void HeadlessGame::Wait(Milliseconds duration)

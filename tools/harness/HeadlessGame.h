@@ -26,6 +26,11 @@ public:
         /// The system's languages.
         std::vector<std::string> languages{};
         DiskStorage::Flushing flushing = DiskStorage::Flushing::never;
+        /// Each frame waits at its start and its end for the cloud folder's calls made so far, so that a test
+        /// sees them end in the same frame every time. The game itself never waits for them.
+        bool waitForCloud = true;
+        /// Stands between the game and the account, as a test double that holds its calls does.
+        std::function<Account&(Account& real)> account{};
         /// Takes the place of the recording device.
         AudioDevice* audio = nullptr;
         /// Builds another scene than the game's.
@@ -88,6 +93,8 @@ private:
     RecordingAudio audio;
     RecordingShell shell;
     LocalServices services{data};
+    OnlineServices online;
+    bool waitForCloud;
     FontMeasure measure;
     Engine engine;
     std::unique_ptr<Studio> studio;

@@ -3,6 +3,8 @@
 #include "engine/async/Wait.h"
 #include "engine/core/Time.h"
 
+#include <vector>
+
 namespace qv {
 
 void Scheduler::Add(Wait& wait)
@@ -30,11 +32,20 @@ void Scheduler::ResumeDue()
     }
 }
 
-void Scheduler::CancelAll()
+void Scheduler::CancelAll(bool lastingToo)
 {
-    for (const auto& [due, entry] : std::exchange(waiting, {})) {
-        entry.wait->cancelled = true;
-        detail::Resume(entry.wait->sequence);
+    std::vector<Wait*> cancelled;
+    for (auto entry = waiting.begin(); entry != waiting.end();) {
+        if (lastingToo || !entry->second.wait->lasting) {
+            cancelled.push_back(entry->second.wait);
+            entry = waiting.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+    for (Wait* wait : cancelled) {
+        wait->cancelled = true;
+        detail::Resume(wait->sequence);
     }
 }
 

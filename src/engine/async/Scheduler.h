@@ -14,7 +14,8 @@ public:
     /// Waits added from here on end in a later frame.
     void BeginFrame() { ++frame; }
     void ResumeDue();
-    void CancelAll();
+    /// Lasting waits only with `lastingToo`.
+    void CancelAll(bool lastingToo);
     int WaitingCount() const { return static_cast<int>(waiting.size()); }
 
 private:

@@ -29,6 +29,13 @@ Wait NextFrame()
     return Wait(0);
 }
 
+Wait NextFrameLasting()
+{
+    Wait wait(0);
+    wait.lasting = true;
+    return wait;
+}
+
 Task WhenAll(std::vector<Task> tasks)
 {
     for (const Task& task : tasks)
@@ -49,7 +56,7 @@ TaskOf<bool> EndsWithin(Task task, Milliseconds limit)
 
 void CancelWaitingSequences()
 {
-    Engine::Current().scheduler.CancelAll();
+    Engine::Current().scheduler.CancelAll(false);
 }
 
 } // namespace qv

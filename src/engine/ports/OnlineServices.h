@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/async/Later.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,7 +12,9 @@
 
 namespace qv {
 
-// The outside services. Every call is over when it returns, and one that fails throws.
+// The outside services. Every call is over when it returns, and one that fails throws, except those that
+// return `Later`: they run away from the game's thread, in the order they were made, and a failure comes
+// with the outcome.
 
 struct ServiceConfiguration {
     /// A link that is not set up is empty.
@@ -29,7 +33,7 @@ public:
     /// The reason when the player is not signed in.
     virtual std::optional<std::string> Authenticate() = 0;
     virtual std::string RequestServerCode() = 0;
-    virtual void ReportProgress(const std::string& achievementId, int percent) = 0;
+    virtual Later<void> ReportProgress(const std::string& achievementId, int percent) = 0;
     virtual std::vector<std::string> ListCompletedAchievements() = 0;
 };
 
@@ -64,9 +68,9 @@ public:
     virtual std::vector<Notice> FetchNotices() = 0;
 
     /// All of the values are stored, or none.
-    virtual void SaveValues(const Values& values) = 0;
-    /// A key without a value is left out. Throws `Unreachable` when there is nowhere to read from.
-    virtual Values LoadValues(const std::vector<std::string>& keys) = 0;
+    virtual Later<void> SaveValues(Values values) = 0;
+    /// A key without a value is left out. Fails with `Unreachable` when there is nowhere to read from.
+    virtual Later<Values> LoadValues(std::vector<std::string> keys) = 0;
 };
 
 /// Remembers whether the player agrees to the collection of data.

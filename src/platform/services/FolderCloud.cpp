@@ -1,7 +1,5 @@
 #include "platform/services/FolderCloud.h"
 
-#include "engine/core/Log.h"
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -73,8 +71,10 @@ std::string TextOf(const Json& notice, const char* key)
 FolderCloud::FolderCloud(const std::filesystem::path& path)
 {
     // Only a push makes the folder, and only one that was never seen.
-    if (!path.empty())
+    if (!path.empty()) {
         folder.emplace(path, DiskStorage::Flushing::asAsked, DiskStorage::Making::never);
+        shown.emplace(path, DiskStorage::Flushing::asAsked, DiskStorage::Making::never);
+    }
 }
 
 Storage& FolderCloud::Folder()
@@ -84,15 +84,22 @@ Storage& FolderCloud::Folder()
     return *folder;
 }
 
+const Storage& FolderCloud::Shown() const
+{
+    if (!shown)
+        throw std::runtime_error("no cloud folder is set up");
+    return *shown;
+}
+
 std::optional<std::string> FolderCloud::Authenticate()
 {
-    return folder ? std::nullopt : std::optional("NoCloudFolder");
+    return shown ? std::nullopt : std::optional("NoCloudFolder");
 }
 
 /// Whoever can reach the folder owns the account, so its path is all the proof there is.
 std::string FolderCloud::RequestServerCode()
 {
-    return Folder().PathOf(SAVE_FILE);
+    return Shown().PathOf(SAVE_FILE);
 }
 
 void FolderCloud::SignIn(const std::string& serverCode)
@@ -120,13 +127,13 @@ Storage& FolderCloud::PresentFolder()
 }
 
 /// Changes some keys of a file that holds an object. A damaged one is kept under another name.
-void FolderCloud::Merge(const char* name, const Json& changes, bool mayMakeFolder)
+void FolderCloud::Merge(const char* name, const Json& changes, bool mayMakeFolder, Warnings& warnings)
 {
     Json content = Json::object();
     try {
         content = ReadJson(Folder(), name, content);
     } catch (const Damaged& damage) {
-        Log::Warning(std::string(damage.what()) + " and is kept as " + Folder().MoveAside(name));
+        warnings.push_back(std::string(damage.what()) + " and is kept as " + Folder().MoveAside(name));
     }
     content.update(changes);
     // Checked right before the write, since the folder may have gone while the file was read.
@@ -138,16 +145,18 @@ void FolderCloud::Merge(const char* name, const Json& changes, bool mayMakeFolde
     Folder().Write(name, content.dump(), Storage::Flush::yes);
 }
 
-void FolderCloud::ReportProgress(const std::string& achievementId, int percent)
+Later<void> FolderCloud::ReportProgress(const std::string& achievementId, int percent)
 {
-    // Making the folder here would put an empty copy where the real one is still to appear.
-    Merge(REPORTS_FILE, Json::object({{achievementId, percent}}), false);
+    return worker.Run([this, report = Json::object({{achievementId, percent}})](Warnings& warnings) {
+        // Making the folder here would put an empty copy where the real one is still to appear.
+        Merge(REPORTS_FILE, report, false, warnings);
+    });
 }
 
 std::vector<std::string> FolderCloud::ListCompletedAchievements()
 {
     std::vector<std::string> completed;
-    const Json reports = ReadJson(Folder(), REPORTS_FILE, Json::object());
+    const Json reports = ReadJson(Shown(), REPORTS_FILE, Json::object());
     for (const auto& report : reports.items())
         if (report.value() == 100)
             completed.push_back(report.key());
@@ -166,28 +175,35 @@ std::optional<std::string> FolderCloud::LastNoticeDate()
 std::vector<Account::Notice> FolderCloud::FetchNotices()
 {
     std::vector<Notice> notices;
-    for (const Json& notice : ReadJson(Folder(), NOTICES_FILE, Json::array()))
+    for (const Json& notice : ReadJson(Shown(), NOTICES_FILE, Json::array()))
         notices.push_back({TextOf(notice, "createdAt"), TextOf(notice, "caseId"), TextOf(notice, "projectId"),
                            TextOf(notice, "message")});
     return notices;
 }
 
-void FolderCloud::SaveValues(const Values& values)
+Later<void> FolderCloud::SaveValues(Values values)
 {
-    Json changes = Json::object();
-    for (const auto& [key, text] : values)
-        changes[key] = Json::parse(text);
-    Merge(SAVE_FILE, changes, true);
+    return worker.Run([this, values = std::move(values)](Warnings& warnings) {
+        Json changes = Json::object();
+        for (const auto& [key, text] : values)
+            changes[key] = Json::parse(text);
+        Merge(SAVE_FILE, changes, true, warnings);
+    });
 }
 
-Account::Values FolderCloud::LoadValues(const std::vector<std::string>& keys)
+Later<Account::Values> FolderCloud::LoadValues(std::vector<std::string> keys)
+{
+    return worker.Run([this, keys = std::move(keys)](Warnings& warnings) { return Load(keys, warnings); });
+}
+
+Account::Values FolderCloud::Load(const std::vector<std::string>& keys, Warnings& warnings)
 {
     Json copy = Json::object();
     try {
         copy = ReadJson(PresentFolder(), SAVE_FILE, copy);
     } catch (const Damaged& damage) {
         // Nothing in it can be read, so nothing is lost by treating it as empty; the next push keeps it aside.
-        Log::Warning(std::string(damage.what()) + ", so it holds nothing");
+        warnings.push_back(std::string(damage.what()) + ", so it holds nothing");
     }
     Values values;
     for (const std::string& key : keys)

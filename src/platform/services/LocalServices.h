@@ -12,6 +12,8 @@ public:
     explicit LocalServices(Storage& data);
 
     OnlineServices& All() { return all; }
+    /// Waits until the cloud folder's calls made so far have ended.
+    void WaitForCloud() { cloud.WaitUntilIdle(); }
 
 private:
     struct Settings : ServiceConfiguration {

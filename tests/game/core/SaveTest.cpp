@@ -140,10 +140,11 @@ TEST_P(SaveTest, APipeInPlaceOfASaveIsKeptAsideWithoutWaitingForIt)
     WatchedPipe pipe(path);
     Boot();
     EXPECT_FALSE(pipe.WasWaitedFor());
-    EXPECT_TRUE(fs::is_fifo(options.dataDir / "stats.json.damaged-1"));
-    EXPECT_EQ(FromJson<StatsData>(ReadFile("stats.json")).heroLevel, 1);
     EXPECT_EQ(Saved().skillsData.health1, 1);
     EXPECT_TRUE(game->CanTap("newGameButton"));
+    Close();
+    EXPECT_TRUE(fs::is_fifo(options.dataDir / "stats.json.damaged-1"));
+    EXPECT_EQ(FromJson<StatsData>(ReadFile("stats.json")).heroLevel, 1);
 }
 
 TEST_P(SaveTest, ARunThatDoesNotFitIsKeptAsideAndNotOffered)

@@ -1,11 +1,14 @@
 #include "engine/ui/Button.h"
 #include "game/core/save/RecordJson.h"
+#include "game/core/save/SaveManager.h"
 #include "game/dungeon/RoomTypes.h"
 #include "game/services/AuthenticationSystem.h"
 #include "support/WatchedPipe.h"
 #include "support/WriteModeTest.h"
 
 #include <nlohmann/json.hpp>
+
+#include <future>
 
 namespace qv {
 namespace {
@@ -18,6 +21,71 @@ namespace fs = std::filesystem;
 constexpr const char* CLOUD_SAVE = "../cloud/cloud-save.json";
 constexpr const char* REPORTS = "../cloud/achievement-reports.json";
 constexpr const char* NOTICES = "../cloud/notices.json";
+
+/// Passes every call to the real account, but holds the reads and writes of the copy while `holding`, as a slow
+/// folder would, until they are let go.
+class HeldAccount : public Account {
+public:
+    explicit HeldAccount(Account& _real) : real(_real) {}
+
+    bool IsInitialized() const override { return real.IsInitialized(); }
+    void Initialize(const std::string& environment) override { real.Initialize(environment); }
+    bool IsSignedIn() const override { return real.IsSignedIn(); }
+    void SignIn(const std::string& serverCode) override
+    {
+        real.onEvent = onEvent;
+        real.SignIn(serverCode);
+    }
+    std::optional<std::string> LastNoticeDate() override { return real.LastNoticeDate(); }
+    std::vector<Notice> FetchNotices() override { return real.FetchNotices(); }
+
+    Later<void> SaveValues(Values values) override
+    {
+        return Hold<void>([this, values] { return real.SaveValues(values); });
+    }
+    Later<Values> LoadValues(std::vector<std::string> keys) override
+    {
+        return Hold<Values>([this, keys] { return real.LoadValues(keys); });
+    }
+
+    int Held() const { return static_cast<int>(held.size()); }
+    /// Lets the held calls go to the real account, in the order they were made, and waits until they have ended.
+    void Release()
+    {
+        for (const auto& call : std::exchange(held, {}))
+            call();
+    }
+
+    bool holding = false;
+
+private:
+    template <class T> Later<T> Hold(std::function<Later<T>()> call)
+    {
+        if (!holding)
+            return call();
+        auto promise = std::make_shared<std::promise<T>>();
+        auto warnings = std::make_shared<std::vector<std::string>>();
+        held.push_back([call, promise, warnings] {
+            Later<T> later = call();
+            later.outcome.wait();
+            *warnings = *later.warnings;
+            try {
+                if constexpr (std::is_void_v<T>) {
+                    later.outcome.get();
+                    promise->set_value();
+                } else {
+                    promise->set_value(later.outcome.get());
+                }
+            } catch (...) {
+                promise->set_exception(std::current_exception());
+            }
+        });
+        return {promise->get_future(), warnings};
+    }
+
+    Account& real;
+    std::vector<std::function<void()>> held;
+};
 
 /// Machines are data folders next to one cloud folder.
 class CloudTest : public WriteModeTest {
@@ -54,7 +122,29 @@ protected:
         });
     }
 
+    /// The report ends away from the game's thread, and the next frame hears how.
+    void ReachAchievement(const char* key)
+    {
+        Game().TriggerAchievement(key);
+        game->Step();
+    }
+
+    /// From the next start on, the game reaches the copy through `held`, which holds from the start or not.
+    void HoldTheCopy(bool fromTheStart)
+    {
+        options.account = [this, fromTheStart](Account& real) -> Account& {
+            held.emplace(real).holding = fromTheStart;
+            return *held;
+        };
+    }
+    int CountLogged(std::string_view text) const
+    {
+        return static_cast<int>(std::ranges::count_if(
+            log, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+
     const fs::path cloud = folder.Path() / "cloud";
+    std::optional<HeldAccount> held;
 };
 
 QV_IN_BOTH_WRITE_MODES(CloudTest);
@@ -88,6 +178,59 @@ TEST_P(CloudTest, TwoMachinesCarryProgressBothWaysAndKeepTheirSettings)
     EXPECT_EQ(Saved().statsData.nbDeath, 1);
     EXPECT_FALSE(Saved().currentGameData.exist);
     EXPECT_TRUE(Saved().settingsData.musicsOFF);
+}
+
+TEST_P(CloudTest, FramesGoOnWhileTheStartWaitsForTheCopy)
+{
+    PrepareProgress(7);
+    WriteFile(CLOUD_SAVE, R"({"pushDateUnixMilli": 5, "stats": {"heroLevel": 9}})");
+    HoldTheCopy(true);
+    Boot();
+    // The copy's date, then its records.
+    for (int read = 0; read < 2; ++read) {
+        SCOPED_TRACE(read);
+        const int timePlayed = Saved().timeData.timePlayed;
+        game->Wait(3s);
+        ASSERT_EQ(held->Held(), 1);
+        EXPECT_GE(Saved().timeData.timePlayed, timePlayed + 2);
+        EXPECT_EQ(Saved().statsData.heroLevel, 7);
+        EXPECT_FALSE(game->CanTap("newGameButton"));
+        held->Release();
+    }
+    game->Wait(800ms);
+    EXPECT_EQ(held->Held(), 0);
+    EXPECT_EQ(Saved().statsData.heroLevel, 9);
+    EXPECT_TRUE(game->CanTap("newGameButton"));
+}
+
+TEST_P(CloudTest, ARunGoesOnWhileItsPushIsUnderWayAndPushesLandInOrder)
+{
+    PrepareProgress(7);
+    HoldTheCopy(false);
+    Boot();
+    held->holding = true;
+    log.clear();
+    game->Tap("continueButton");
+    WaitForRoom();
+    // Only the copy's date has been asked for, and the push waits for it.
+    ASSERT_EQ(held->Held(), 1);
+    EXPECT_FALSE(fs::exists(cloud / "cloud-save.json"));
+    held->Release();
+    game->Step();
+    ASSERT_EQ(held->Held(), 1);
+
+    // A second push while the first is being written.
+    Saved().statsData.heroLevel = 8;
+    Game().saveManager->TryCloudSave();
+    for (int call = 0; call < 3 && held->Held() > 0; ++call) {
+        held->Release();
+        game->Step();
+    }
+    EXPECT_EQ(held->Held(), 0);
+    EXPECT_EQ(CountLogged("Cloud saved"), 2);
+    const Json copy = Json::parse(ReadFile(CLOUD_SAVE));
+    EXPECT_EQ(copy["stats"]["heroLevel"], 8);
+    EXPECT_EQ(copy["pushDateUnixMilli"], Saved().timeData.pushDateUnixMilli);
 }
 
 TEST_P(CloudTest, OnlyALaterCopyIsLoadedAndOnlyTheRecordsItHas)
@@ -184,7 +327,7 @@ TEST_P(CloudTest, ADamagedRecordWaitsForTheCloudOverStartsThatCannotReadIt)
         log.clear();
         ContinueOnDay(++day);
         // Nor does an achievement's report make a folder where the real one should appear.
-        Game().TriggerAchievement(fileInItsPlace ? "multiKill2" : "multiKill3");
+        ReachAchievement(fileInItsPlace ? "multiKill2" : "multiKill3");
         EXPECT_FALSE(fs::is_directory(cloud));
         Close();
         ContinueOnDay(++day);
@@ -448,7 +591,7 @@ TEST_P(CloudTest, AFolderThatWasHereAndHasGoneIsNeverMadeAgain)
         WaitForRoom();
         EXPECT_FALSE(fs::exists(cloud));
         EXPECT_FALSE(Logged("Cloud saved"));
-        Game().TriggerAchievement("multiKill2");
+        ReachAchievement("multiKill2");
         EXPECT_FALSE(fs::exists(cloud));
     }
 }
@@ -481,13 +624,13 @@ TEST_P(CloudTest, AResetHoldsOnceItHasBeenPushedAndLeavesTheFolderUsed)
 TEST_P(CloudTest, AchievementsAreReportedByTheirIdsAndAFailureReachesTheCrashReports)
 {
     Boot();
-    Game().TriggerAchievement("multiKill2");
-    Game().TriggerAchievement("multiKill3");
+    ReachAchievement("multiKill2");
+    ReachAchievement("multiKill3");
     EXPECT_EQ(Json::parse(ReadFile(REPORTS)), (Json{{"double", 100}, {"multiKill3", 100}}));
 
     fs::remove_all(cloud);
     WriteFile("../cloud", "a file where the folder was");
-    Game().TriggerAchievement("multiKill4");
+    ReachAchievement("multiKill4");
     EXPECT_TRUE(Saved().achievementsData.multiKill4);
     EXPECT_FALSE(Logged("multiKill4 was reported"));
     EXPECT_THAT(ReadFile("crash-reports.log"), HasSubstr("The progress report failed"));

@@ -1,3 +1,4 @@
+#include "engine/async/Wait.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ports/Shell.h"
@@ -20,6 +21,19 @@ void OpenLink(const std::string& address)
 {
     if (!Engine::Current().ports.shell.OpenLink(address))
         Log::Error("Unable to open " + address);
+}
+
+Task TellHowTheReportEnds(std::string key, Later<void> report)
+{
+    try {
+        co_await Finished(std::move(report));
+        Log::Info(fmt::format("The achievement {} was reported.", key));
+    } catch (const std::exception& error) {
+        const std::string line = fmt::format("The progress report failed: {}", error.what());
+        Log::Error(line);
+        Online().crashReporter.AddLine(line);
+        Online().crashReporter.Report(std::runtime_error(line), false);
+    }
 }
 
 } // namespace
@@ -88,15 +102,7 @@ void GameManager::ReportAchievement(const std::string& key)
 {
     if (!authenticationSystem->isPlatformLoggedIn)
         return;
-    try {
-        Online().games.ReportProgress(achievementsScreen->GetGamesPlatformIdFromKey(key), 100);
-        Log::Info(fmt::format("The achievement {} was reported.", key));
-    } catch (const std::exception& error) {
-        const std::string line = fmt::format("The progress report failed: {}", error.what());
-        Log::Error(line);
-        Online().crashReporter.AddLine(line);
-        Online().crashReporter.Report(std::runtime_error(line), false);
-    }
+    TellHowTheReportEnds(key, Online().games.ReportProgress(achievementsScreen->GetGamesPlatformIdFromKey(key), 100));
 }
 
 void GameManager::RecordEvent(const std::string& name)

@@ -45,15 +45,15 @@ private:
     void Update() override;
     void OnFocusChanged(bool focused) override;
     void RestartPlayClock();
-    void LoadRecordsFromCloud(const std::function<bool(const char* file)>& wanted);
+    Task LoadRecordsFromCloud(std::function<bool(const char* file)> wanted);
     /// None when the copy cannot be read.
-    std::optional<Account::Values> ReadCloud(const std::vector<std::string>& keys) const;
+    TaskOf<std::optional<Account::Values>> ReadCloud(std::vector<std::string> keys) const;
     /// Whether a copy of that push date holds what this machine has not seen.
     bool IsNewer(std::int64_t pushed) const;
     /// Whether a copy of that push date is newer than any that this machine has pushed or loaded.
     bool IsNewerThanKnown(std::int64_t pushed) const;
     /// The copy's push date, 0 when it has none; none when the copy cannot be read.
-    std::optional<std::int64_t> ReadCloudDate() const;
+    TaskOf<std::optional<std::int64_t>> ReadCloudDate() const;
     void CloseRunOlderThanStats(const Account::Values& values, const std::vector<const char*>& unusable);
 
     double timePlayedAtStart = 0;

@@ -1,3 +1,4 @@
+#include "engine/async/Wait.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/core/Utils.h"
@@ -36,7 +37,7 @@ Task SaveManager::TryCloudSave()
     Log::Info("[CloudSave] The player is signed in.");
     // Once the game has started, the copy is read only to decide whether to push: loading it under a running
     // game would take the run from under the player. A newer one waits for the next start.
-    const std::optional<std::int64_t> pushed = ReadCloudDate();
+    const std::optional<std::int64_t> pushed = co_await ReadCloudDate();
     if (!pushed) {
         Log::Warning("[CloudSave] The cloud copy could not be read, so nothing is pushed.");
         co_return;
@@ -61,36 +62,40 @@ Task SaveManager::SyncFromCloud()
 
 Task SaveManager::CloudSave()
 {
-    save->timeData.pushDateUnixMilli = Time::UnixMilliseconds();
+    const std::int64_t pushed = Time::UnixMilliseconds();
+    save->timeData.pushDateUnixMilli = pushed;
     save->SaveTime();
 
-    Account::Values values{{DATE_KEY, std::to_string(save->timeData.pushDateUnixMilli)}};
+    // The texts are taken here, on the game's thread, as the records are at this moment.
+    Account::Values values{{DATE_KEY, std::to_string(pushed)}};
     ForEachCloudRecord(*save, [this, &values](const char* key, const char* file, const auto& record) {
         if (!save->waitingForCloud.Contains(file))
             values[key] = ToJson(record);
     });
     try {
-        Online().account.SaveValues(values);
-        save->KnowCloudCopy(save->timeData.pushDateUnixMilli);
+        Later<void> push = Online().account.SaveValues(std::move(values));
+        co_await Finished(std::move(push));
+        save->KnowCloudCopy(pushed);
         Log::Info("[CloudSave] Cloud saved");
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
-    co_return;
 }
 
-std::optional<std::int64_t> SaveManager::ReadCloudDate() const
+TaskOf<std::optional<std::int64_t>> SaveManager::ReadCloudDate() const
 {
-    const std::optional<Account::Values> values = ReadCloud({DATE_KEY});
+    const std::vector<std::string> keys{DATE_KEY};
+    const std::optional<Account::Values> values = co_await ReadCloud(keys);
     if (!values)
-        return std::nullopt;
+        co_return std::nullopt;
+    std::int64_t pushed = 0;
     try {
-        return values->empty() ? 0 : Utils::ParseInteger(values->at(DATE_KEY));
+        pushed = values->empty() ? 0 : Utils::ParseInteger(values->at(DATE_KEY));
     } catch (const std::exception& error) {
         // A date that cannot be read makes no copy newer; the next push mends it.
         Log::Exception(error);
-        return 0;
     }
+    co_return pushed;
 }
 
 bool SaveManager::IsNewer(std::int64_t pushed) const
@@ -107,7 +112,7 @@ bool SaveManager::IsNewerThanKnown(std::int64_t pushed) const
 
 TaskOf<bool> SaveManager::ShouldCloudLoad()
 {
-    const std::optional<std::int64_t> pushed = ReadCloudDate();
+    const std::optional<std::int64_t> pushed = co_await ReadCloudDate();
     if (!pushed)
         co_return false;
     const bool newer = IsNewer(*pushed);
@@ -119,35 +124,39 @@ TaskOf<bool> SaveManager::ShouldCloudLoad()
 
 Task SaveManager::CloudLoad()
 {
-    LoadRecordsFromCloud([](const char*) { return true; });
-    co_return;
+    const std::function<bool(const char*)> all = [](const char*) { return true; };
+    co_await LoadRecordsFromCloud(all);
 }
 
 Task SaveManager::CloudLoadDamagedRecords()
 {
-    if (cloudRead && !save->waitingForCloud.IsEmpty())
-        LoadRecordsFromCloud([this](const char* file) { return save->waitingForCloud.Contains(file); });
-    co_return;
+    if (!cloudRead || save->waitingForCloud.IsEmpty())
+        co_return;
+    const std::function<bool(const char*)> waiting = [this](const char* file) {
+        return save->waitingForCloud.Contains(file);
+    };
+    co_await LoadRecordsFromCloud(waiting);
 }
 
-std::optional<Account::Values> SaveManager::ReadCloud(const std::vector<std::string>& keys) const
+TaskOf<std::optional<Account::Values>> SaveManager::ReadCloud(std::vector<std::string> keys) const
 {
     try {
-        return Online().account.LoadValues(keys);
+        Later<Account::Values> read = Online().account.LoadValues(std::move(keys));
+        co_return co_await Finished(std::move(read));
     } catch (const Account::Unreachable& away) {
         // A copy that this machine has never pushed nor loaded may simply not have been made yet: the first
         // push makes it. Otherwise it is away, and holds what was pushed to it all the same. A machine that cannot
         // tell waits.
         if (!save->HasUsedCloud())
-            return Account::Values();
+            co_return Account::Values();
         Log::Exception(away);
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
-    return std::nullopt;
+    co_return std::nullopt;
 }
 
-void SaveManager::LoadRecordsFromCloud(const std::function<bool(const char* file)>& wanted)
+Task SaveManager::LoadRecordsFromCloud(std::function<bool(const char* file)> wanted)
 {
     std::vector<std::string> keys;
     ForEachCloudRecord(*save, [&](const char* key, const char* file, const auto&) {
@@ -155,9 +164,9 @@ void SaveManager::LoadRecordsFromCloud(const std::function<bool(const char* file
             keys.emplace_back(key);
     });
 
-    const std::optional<Account::Values> values = ReadCloud(keys);
+    const std::optional<Account::Values> values = co_await ReadCloud(keys);
     if (!values)
-        return;
+        co_return;
     cloudRead = true;
 
     // Every value is converted before any record is replaced, so that a failure leaves nothing half done.
