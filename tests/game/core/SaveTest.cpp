@@ -6,6 +6,7 @@
 #include "game/dungeon/RoomTypes.h"
 #include "harness/TempFolder.h"
 #include "platform/DiskStorage.h"
+#include "support/DiskFaults.h"
 #include "support/GameTest.h"
 #include "support/WatchedPipe.h"
 
@@ -38,8 +39,8 @@ protected:
     bool OffersTheRun() const { return Game().continueButton->IsInteractable(); }
 
     /// Each write of that file fails, as on a full disk, while it can still be read.
-    void BlockWritesOf(const std::string& file) const { fs::create_directory(options.dataDir / (file + ".tmp")); }
-    void UnblockWritesOf(const std::string& file) const { fs::remove(options.dataDir / (file + ".tmp")); }
+    void BlockWritesOf(const std::string& file) const { RefuseWritesOf(options.dataDir / file); }
+    void UnblockWritesOf(const std::string& file) const { AcceptWritesOf(options.dataDir / file); }
 };
 
 TEST_F(SaveTest, AFirstStartWritesTheDefaults)
@@ -120,14 +121,16 @@ TEST_F(SaveTest, EachDamagedFileIsKeptAndTheOtherRecordsStay)
 
 TEST_F(SaveTest, AFileThatCannotBeReadIsNeverReplaced)
 {
-    // A link to itself is unreadable even for root, and a rename onto it would succeed.
+    EditSave([](Save& save) { save.statsData.heroLevel = 7; });
     const auto path = options.dataDir / "stats.json";
-    std::filesystem::create_symlink(path, path);
+    const std::string before = ReadFile("stats.json");
+    RefuseReadsOf(path);
     Boot();
     EXPECT_FALSE(Saved().SaveStats());
-    EXPECT_TRUE(std::filesystem::is_symlink(path));
     EXPECT_TRUE(Logged("Unable to save data due to: "));
     EXPECT_TRUE(game->CanTap("newGameButton"));
+    AcceptReadsOf(path);
+    EXPECT_EQ(ReadFile("stats.json"), before);
 }
 
 TEST_F(SaveTest, APipeInPlaceOfASaveIsKeptAsideWithoutWaitingForIt)
@@ -262,7 +265,7 @@ TEST(SaveWrites, AWriteThatDependsOnAnotherWaitsUntilThatOneHasLanded)
 {
     const std::function<void(const fs::path&, FailingCommits&, const std::string&)> faults[] = {
         [](const fs::path& folder, FailingCommits&, const std::string& file) {
-            fs::create_directory(folder / (file.substr(1) + ".tmp"));
+            RefuseWritesOf(folder / file.substr(1));
         },
         [](const fs::path&, FailingCommits& disk, const std::string& file) { disk.failing.insert(file); },
     };
@@ -278,7 +281,7 @@ TEST(SaveWrites, AWriteThatDependsOnAnotherWaitsUntilThatOneHasLanded)
                 starting.TakeLandings();
                 starting.SaveStats();
             }
-            fs::remove_all(folder.Path() / "cloud-wait.json.tmp");
+            AcceptWritesOf(folder.Path() / "cloud-wait.json");
             DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
             EXPECT_TRUE(Save(disk).damagedRecords.contains("/stats.json"));
         }
@@ -295,8 +298,8 @@ TEST(SaveWrites, AWriteThatDependsOnAnotherWaitsUntilThatOneHasLanded)
                 ending.SaveRunOutcome();
                 ending.TakeLandings();
             }
-            fs::remove_all(folder.Path() / "finished-run.json.tmp");
-            fs::remove_all(folder.Path() / "stats.json.tmp");
+            AcceptWritesOf(folder.Path() / "finished-run.json");
+            AcceptWritesOf(folder.Path() / "stats.json");
             EXPECT_TRUE(CountedOnceOrStillOffered(folder.Path()));
         }
     }
@@ -356,10 +359,10 @@ TEST(SaveWrites, AFailedWriteIsMadeAgainByTheNextSaveOfAnotherRecord)
         refusals += line.find("SaveData(/achievements.json)") != std::string_view::npos;
     });
     const ScopeExit restore([] { Log::SetSink({}); });
-    fs::create_directory(folder.Path() / "achievements.json.tmp");
+    RefuseWritesOf(folder.Path() / "achievements.json");
     playing.SetAchievementByKey("beatCyclopEasy", true);
     EXPECT_EQ(refusals, 1);
-    fs::remove(folder.Path() / "achievements.json.tmp");
+    AcceptWritesOf(folder.Path() / "achievements.json");
     playing.SetSkillLevel("damage1", 1);
     EXPECT_THAT(disk.Read("/achievements.json"), HasSubstr(R"("beatCyclopEasy":true)"));
 }
@@ -392,22 +395,12 @@ TEST(SaveRunOutcome, AFinishedRunCountsOnceWhereverTheGameIsClosed)
 TEST_F(SaveTest, ARunThatWasEndingIsClosedOnceItsStatisticsAndItsRecordCanBothBeWritten)
 {
     const fs::path stats = options.dataDir / "stats.json";
-    const fs::path kept = options.dataDir / "stats.kept";
     const struct {
         const char* fault;
         std::function<void()> make;
         std::function<void()> mend;
     } faults[] = {
-        // A link to itself cannot be read even by root.
-        {"unreadable statistics",
-         [&] {
-             fs::rename(stats, kept);
-             fs::create_symlink(stats, stats);
-         },
-         [&] {
-             fs::remove(stats);
-             fs::rename(kept, stats);
-         }},
+        {"unreadable statistics", [&] { RefuseReadsOf(stats); }, [&] { AcceptReadsOf(stats); }},
         {"unwritable statistics", [this] { BlockWritesOf("stats.json"); }, [this] { UnblockWritesOf("stats.json"); }},
         {"unwritable run", [this] { BlockWritesOf("current-game.json"); },
          [this] { UnblockWritesOf("current-game.json"); }},
