@@ -138,7 +138,7 @@ private:
 };
 
 /// Whether what has the name cannot be opened as a file at all: a socket, or a link that leads nowhere or round
-/// in a circle. Unlike a file's own failure, such as EIO or EACCES, that does not pass.
+/// in a circle. A file's own failure, such as EIO or EACCES, is none of these: it may pass.
 bool HoldsNoFile(const std::string& path)
 {
     struct stat status;
