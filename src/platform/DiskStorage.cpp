@@ -1,5 +1,7 @@
 #include "platform/DiskStorage.h"
 
+#include "platform/Entries.h"
+
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -7,12 +9,12 @@
 
 #include <array>
 #include <cerrno>
+#include <optional>
 #include <system_error>
 
 namespace qv {
 namespace {
 
-constexpr int MOST_DRAFTS = 16;
 
 /// An open file descriptor whose failures throw.
 class File {
@@ -69,11 +71,32 @@ private:
     static int Open(const std::string& path, int flags)
     {
         const int descriptor = open(path.c_str(), flags | O_CLOEXEC, 0666);
-        // A new file's name may be taken by one that a killed game left, or by a link that someone put in a
-        // shared folder. The entry itself goes, never what a link points at, and the name is tried once more.
-        if (descriptor >= 0 || errno != EEXIST || !(flags & O_EXCL) || unlink(path.c_str()) != 0)
+        // A new file's name may be taken by one that a killed game left, or by a link or a folder that someone put
+        // in a shared folder. The entry itself goes, never what a link points at, and the name is tried once more.
+        if (descriptor >= 0 || errno != EEXIST || !(flags & O_EXCL) || !Free(path))
             return descriptor;
         return open(path.c_str(), flags | O_CLOEXEC, 0666);
+    }
+
+    /// A folder is removed when it is empty, and otherwise kept aside with all that it holds.
+    static bool Free(const std::string& path)
+    {
+        if (unlink(path.c_str()) == 0 || errno == ENOENT)
+            return true;
+        // Some systems say EPERM of a folder.
+        if (errno != EISDIR && errno != EPERM)
+            return false;
+        if (rmdir(path.c_str()) == 0 || errno == ENOENT)
+            return true;
+        if (errno != ENOTEMPTY && errno != EEXIST)
+            return false;
+        try {
+            SetAside(path);
+            return true;
+        } catch (const std::filesystem::filesystem_error& error) {
+            errno = error.code().value();
+            return false;
+        }
     }
 
     [[noreturn]] void Fail(std::string_view action) const
@@ -90,7 +113,7 @@ private:
 class Draft {
 public:
     Draft(std::filesystem::path _target, int number)
-        : target(std::move(_target)), path(target.string() + (number == 0 ? ".tmp" : fmt::format(".{}.tmp", number))),
+        : target(std::move(_target)), path(DiskStorage::DraftPath(target.string(), number)),
           file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW)
     {
     }
@@ -113,11 +136,28 @@ private:
     File file;
 };
 
+/// Whether what has the name cannot be opened as a file at all: a socket, or a link that leads nowhere or round
+/// in a circle. A file's own failure, such as EIO or EACCES, is none of these: it may pass.
+bool HoldsNoFile(const std::string& path)
+{
+    struct stat status;
+    if (!IsNotAPlainFile(path))
+        return false;
+    if (stat(path.c_str(), &status) != 0)
+        return errno == ENOENT || errno == ELOOP || errno == ENOTDIR;
+    return !S_ISREG(status.st_mode);
+}
+
 } // namespace
 
 DiskStorage::DiskStorage(std::filesystem::path _folder, Flushing _flushing, Making _making)
     : folder(std::move(_folder)), flushing(_flushing), making(_making)
 {
+}
+
+std::string DiskStorage::DraftPath(const std::string& path, int number)
+{
+    return path + (number == 0 ? ".tmp" : fmt::format(".{}.tmp", number));
 }
 
 std::string DiskStorage::PathOf(std::string_view name) const
@@ -135,10 +175,18 @@ bool DiskStorage::Exists(std::string_view name) const
 std::string DiskStorage::Read(std::string_view name) const
 {
     commits.WaitUntilLeft(0);
-    // A pipe would wait for a writer for ever.
-    const File file(PathOf(name), O_RDONLY | O_NONBLOCK);
-    file.RefuseAllButFiles();
-    return file.ReadAll();
+    const std::string path = PathOf(name);
+    std::optional<File> file;
+    try {
+        // A pipe would wait for a writer for ever.
+        file.emplace(path, O_RDONLY | O_NONBLOCK);
+    } catch (const std::system_error& error) {
+        if (HoldsNoFile(path))
+            throw NotAFile(fmt::format("{} is not a file: {}", path, error.code().message()));
+        throw;
+    }
+    file->RefuseAllButFiles();
+    return file->ReadAll();
 }
 
 Storage::Commit DiskStorage::Write(std::string_view name, std::string_view text, Flush flush)
@@ -172,13 +220,7 @@ std::vector<Storage::Landing> DiskStorage::TakeLandings(bool waitForAll)
 std::string DiskStorage::MoveAside(std::string_view name)
 {
     commits.WaitUntilLeft(0);
-    for (int number = 1;; ++number) {
-        std::string aside = fmt::format("{}.damaged-{}", name, number);
-        if (std::filesystem::exists(std::filesystem::symlink_status(PathOf(aside))))
-            continue;
-        std::filesystem::rename(PathOf(name), PathOf(aside));
-        return aside;
-    }
+    return std::string(name) + SetAside(PathOf(name));
 }
 
 } // namespace qv

@@ -25,6 +25,11 @@ public:
         never,
     };
 
+    /// At most this many writes are on their way at once, each through a draft of its own.
+    static constexpr int MOST_DRAFTS = 16;
+    /// Where the write with that draft number makes the new text of a file before it takes the file's place.
+    static std::string DraftPath(const std::string& path, int number);
+
     explicit DiskStorage(std::filesystem::path _folder, Flushing _flushing = Flushing::asAsked,
                          Making _making = Making::byWrites);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scoped.h"
 #include "harness/TempFolder.h"
+#include "support/DiskFaults.h"
 #include "support/WatchedPipe.h"
 
 #include <gmock/gmock.h>
@@ -77,19 +78,40 @@ TEST_F(DiskStorageTest, AFailureInTheBackgroundIsLoggedAndLaterWritesGoOn)
 
 TEST_F(DiskStorageTest, WhatIsNotAFileStillExistsAndIsRefusedWithoutWaitingAndNamedInTheError)
 {
-    storage.Write("/file", "", Storage::Flush::no);
     std::filesystem::create_directories(storage.PathOf("/folder"));
     const WatchedPipe pipe(storage.PathOf("/pipe"));
     std::filesystem::create_symlink("/dev/zero", storage.PathOf("/device"));
-    for (const char* name : {"/folder", "/pipe", "/device"}) {
+    std::filesystem::create_symlink(storage.PathOf("/nowhere"), storage.PathOf("/dangling"));
+    std::filesystem::create_symlink(storage.PathOf("/looping"), storage.PathOf("/looping"));
+    MakeSocket(storage.PathOf("/socket"));
+    for (const char* name : {"/folder", "/pipe", "/device", "/dangling", "/looping", "/socket"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(storage.Exists(name));
         EXPECT_THAT([&] { storage.Read(name); },
                     testing::ThrowsMessage<Storage::NotAFile>(testing::HasSubstr(storage.PathOf(name))));
     }
+
+    // A file's own failure, through a link or not, may pass and says nothing of what the file holds.
+    storage.Write("/file", "kept", Storage::Flush::no);
+    storage.TakeLandings(true);
+    std::filesystem::create_symlink(storage.PathOf("/file"), storage.PathOf("/link"));
+    RefuseReadsOf(storage.PathOf("/file"));
+    for (const char* name : {"/file", "/link"}) {
+        SCOPED_TRACE(name);
+        try {
+            storage.Read(name);
+            ADD_FAILURE() << "read";
+        } catch (const Storage::NotAFile&) {
+            ADD_FAILURE() << "taken for something else than a file";
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(error.code(), std::errc::permission_denied);
+        }
+    }
+    AcceptReadsOf(storage.PathOf("/file"));
+    EXPECT_EQ(storage.Read("/link"), "kept");
 }
 
-TEST_F(DiskStorageTest, AWriteNeverGoesThroughALinkNorIntoAFileThatWasLeftInTheWay)
+TEST_F(DiskStorageTest, AWriteNeverGoesThroughALinkNorIsStoppedByWhatWasLeftInTheWay)
 {
     const std::string outside = folder.Path() / "outside";
     const struct {
@@ -99,6 +121,12 @@ TEST_F(DiskStorageTest, AWriteNeverGoesThroughALinkNorIntoAFileThatWasLeftInTheW
         {"a link", [&](const std::string& draft) { std::filesystem::create_symlink(outside, draft); }},
         {"a hard link", [&](const std::string& draft) { std::filesystem::create_hard_link(outside, draft); }},
         {"a stale draft", [](const std::string& draft) { std::ofstream(draft) << "stale"; }},
+        {"an empty folder", [](const std::string& draft) { std::filesystem::create_directory(draft); }},
+        {"a folder",
+         [](const std::string& draft) {
+             std::filesystem::create_directory(draft);
+             std::ofstream(draft + "/inside") << "kept";
+         }},
     };
     for (const auto& [what, leave] : leftovers) {
         SCOPED_TRACE(what);
@@ -111,6 +139,7 @@ TEST_F(DiskStorageTest, AWriteNeverGoesThroughALinkNorIntoAFileThatWasLeftInTheW
         EXPECT_EQ(DiskStorage(folder.Path()).Read("/outside"), "not a save");
         EXPECT_FALSE(storage.Exists("/save.tmp"));
     }
+    EXPECT_EQ(storage.Read("/save.tmp.damaged-1/inside"), "kept");
 }
 
 TEST_F(DiskStorageTest, MovingAsideKeepsEveryCopy)

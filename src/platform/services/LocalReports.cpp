@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ports/Storage.h"
+#include "platform/Entries.h"
 
 #include <fcntl.h>
 #include <fmt/chrono.h>
@@ -68,9 +69,20 @@ void LocalReports::Report(const std::exception& failure, bool fatal)
 
 void LocalReports::Append(const char* file, const std::string& line)
 {
-    // A pipe in the file's place would hold the game until someone read it.
     const std::string path = data.PathOf(file);
-    const int descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    // Only a plain file in the data folder takes the line: a link would add it to whatever file it leads to, and
+    // a pipe would hold the game until someone read it. Anything else is kept aside, so that this report and the
+    // later ones are kept.
+    if (IsNotAPlainFile(path)) {
+        try {
+            Log::Warning(
+                fmt::format("{} was not a plain file and is kept as {}.", path, data.PathOf(data.MoveAside(file))));
+        } catch (const std::exception& error) {
+            Log::Exception(error);
+        }
+    }
+    const int descriptor =
+        open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     const std::string text = line + '\n';
     struct stat status {};
     const bool appended = descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&

@@ -56,7 +56,8 @@ std::filesystem::path ReadFolder(const nlohmann::json& file, const Storage& data
         const std::filesystem::path home = HomeFolder();
         if (home.empty())
             return refuse("the home folder is not known");
-        return home / folder.substr(std::min<size_t>(folder.size(), 2));
+        // As in a shell, "~//x" is in the home folder too: joined whole, "/x" would start again from the root.
+        return home / folder.substr(std::min(folder.find_first_not_of('/', 1), folder.size()));
     }
     // Another user's home is not looked up, and a folder of that name in the data folder is surely not meant.
     if (folder.starts_with('~'))

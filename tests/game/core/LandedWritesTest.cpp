@@ -1,7 +1,9 @@
 #include "engine/ui/Button.h"
+#include "game/core/save/RecordJson.h"
 #include "game/core/save/SaveManager.h"
 #include "game/dungeon/RoomTypes.h"
 #include "platform/DiskStorage.h"
+#include "support/DiskFaults.h"
 #include "support/GameTest.h"
 
 namespace qv {
@@ -16,8 +18,8 @@ protected:
     LandedWritesTest() { options.flushing = DiskStorage::Flushing::inBackground; }
 
     /// Every later write of the file is refused at once, as on a full disk.
-    void RefuseWritesOf(const std::string& file) const { fs::create_directory(options.dataDir / (file + ".tmp")); }
-    void AcceptWritesOf(const std::string& file) const { fs::remove(options.dataDir / (file + ".tmp")); }
+    void RefuseWritesOf(const std::string& file) const { qv::RefuseWritesOf(options.dataDir / file); }
+    void AcceptWritesOf(const std::string& file) const { qv::AcceptWritesOf(options.dataDir / file); }
 
     /// Every later write of the file gets into its draft, but the draft never takes the file's place: its commit
     /// fails in the background, as a failed flush or rename does. The file keeps what it held.
@@ -150,6 +152,41 @@ TEST_F(LandedWritesTest, RunsThatEndWhileTheJournalNeverLandsAreCountedInTheSame
     Boot();
     EXPECT_EQ(Saved().statsData.nbDeath, 3);
     EXPECT_FALSE(OffersTheRun());
+}
+
+TEST_F(LandedWritesTest, WhatStandsInPlaceOfARecordOrOfItsDraftIsKeptAsideAndTheRecordWritten)
+{
+    // A name in the data folder can hold anything, and none of it may keep a record from being written.
+    const struct {
+        const char* what;
+        const char* name;
+        std::function<void(const fs::path&)> put;
+        bool kept;
+    } cases[] = {
+        {"a socket", "stats.json", MakeSocket, true},
+        {"a dangling link", "stats.json",
+         [](const fs::path& path) { fs::create_symlink(path.string() + ".gone", path); }, true},
+        {"a looping link", "stats.json", [](const fs::path& path) { fs::create_symlink(path, path); }, true},
+        // Nothing is lost by removing it.
+        {"an empty folder", "stats.json.tmp", [](const fs::path& path) { fs::create_directory(path); }, false},
+        {"a folder", "stats.json.tmp", [](const fs::path& path) { fs::create_directories(path / "inside"); }, true},
+    };
+    for (const auto& [what, name, put, kept] : cases) {
+        SCOPED_TRACE(what);
+        Close();
+        options.dataDir = folder.Path() / what;
+        fs::create_directory(options.dataDir);
+        put(options.dataDir / name);
+        Boot();
+        StartNewRun();
+        Saved().statsData.heroXP = 30;
+        Saved().SaveStats();
+        Close();
+
+        EXPECT_FALSE(Logged("Unable to save data"));
+        EXPECT_EQ(FromJson<StatsData>(ReadFile("stats.json")).heroXP, 30);
+        EXPECT_EQ(fs::exists(fs::symlink_status(options.dataDir / (name + std::string(".damaged-1")))), kept);
+    }
 }
 
 TEST(JsonDataService, FlushesEveryRecordTheTimeRecordToo)

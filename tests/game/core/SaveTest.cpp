@@ -6,6 +6,7 @@
 #include "game/dungeon/RoomTypes.h"
 #include "harness/TempFolder.h"
 #include "platform/DiskStorage.h"
+#include "support/DiskFaults.h"
 #include "support/WatchedPipe.h"
 #include "support/WriteModeTest.h"
 
@@ -38,8 +39,8 @@ protected:
     bool OffersTheRun() const { return Game().continueButton->IsInteractable(); }
 
     /// Each write of that file fails, as on a full disk, while it can still be read.
-    void BlockWritesOf(const std::string& file) const { fs::create_directory(options.dataDir / (file + ".tmp")); }
-    void UnblockWritesOf(const std::string& file) const { fs::remove(options.dataDir / (file + ".tmp")); }
+    void BlockWritesOf(const std::string& file) const { RefuseWritesOf(options.dataDir / file); }
+    void UnblockWritesOf(const std::string& file) const { AcceptWritesOf(options.dataDir / file); }
 };
 
 QV_IN_BOTH_WRITE_MODES(SaveTest);
@@ -122,14 +123,16 @@ TEST_P(SaveTest, EachDamagedFileIsKeptAndTheOtherRecordsStay)
 
 TEST_P(SaveTest, AFileThatCannotBeReadIsNeverReplaced)
 {
-    // A link to itself is unreadable even for root, and a rename onto it would succeed.
+    EditSave([](Save& save) { save.statsData.heroLevel = 7; });
     const auto path = options.dataDir / "stats.json";
-    std::filesystem::create_symlink(path, path);
+    const std::string before = ReadFile("stats.json");
+    RefuseReadsOf(path);
     Boot();
     EXPECT_FALSE(Saved().SaveStats());
-    EXPECT_TRUE(std::filesystem::is_symlink(path));
     EXPECT_TRUE(Logged("Failed to load data due to: "));
     EXPECT_TRUE(game->CanTap("newGameButton"));
+    AcceptReadsOf(path);
+    EXPECT_EQ(ReadFile("stats.json"), before);
 }
 
 TEST_P(SaveTest, APipeInPlaceOfASaveIsKeptAsideWithoutWaitingForIt)
@@ -269,7 +272,7 @@ TEST(SaveWrites, AWriteThatDependsOnAnotherWaitsUntilThatOneHasLanded)
 {
     const std::function<void(const fs::path&, FailingCommits&, const std::string&)> faults[] = {
         [](const fs::path& folder, FailingCommits&, const std::string& file) {
-            fs::create_directory(folder / (file.substr(1) + ".tmp"));
+            RefuseWritesOf(folder / file.substr(1));
         },
         [](const fs::path&, FailingCommits& disk, const std::string& file) { disk.failing.insert(file); },
     };
@@ -285,7 +288,7 @@ TEST(SaveWrites, AWriteThatDependsOnAnotherWaitsUntilThatOneHasLanded)
                 starting.TakeLandings();
                 starting.SaveStats();
             }
-            fs::remove_all(folder.Path() / "cloud-wait.json.tmp");
+            AcceptWritesOf(folder.Path() / "cloud-wait.json");
             DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
             EXPECT_TRUE(Save(disk).waitingForCloud.Names("/stats.json"));
         }
@@ -302,8 +305,8 @@ TEST(SaveWrites, AWriteThatDependsOnAnotherWaitsUntilThatOneHasLanded)
                 ending.SaveRunOutcome();
                 ending.TakeLandings();
             }
-            fs::remove_all(folder.Path() / "finished-run.json.tmp");
-            fs::remove_all(folder.Path() / "stats.json.tmp");
+            AcceptWritesOf(folder.Path() / "finished-run.json");
+            AcceptWritesOf(folder.Path() / "stats.json");
             EXPECT_TRUE(CountedOnceOrStillOffered(folder.Path()));
         }
     }
@@ -363,10 +366,10 @@ TEST(SaveWrites, AFailedWriteIsMadeAgainByTheNextSaveOfAnotherRecord)
         refusals += line.find("SaveData(/achievements.json)") != std::string_view::npos;
     });
     const ScopeExit restore([] { Log::SetSink({}); });
-    fs::create_directory(folder.Path() / "achievements.json.tmp");
+    RefuseWritesOf(folder.Path() / "achievements.json");
     playing.SetAchievementByKey("beatCyclopEasy", true);
     EXPECT_EQ(refusals, 1);
-    fs::remove(folder.Path() / "achievements.json.tmp");
+    AcceptWritesOf(folder.Path() / "achievements.json");
     playing.SetSkillLevel("damage1", 1);
     EXPECT_THAT(disk.Read("/achievements.json"), HasSubstr(R"("beatCyclopEasy":true)"));
 }
@@ -502,22 +505,12 @@ TEST(SaveRunOutcome, AFinishedRunCountsOnceWhereverTheGameIsClosed)
 TEST_P(SaveTest, ARunThatWasEndingIsClosedOnceItsStatisticsAndItsRecordCanBothBeWritten)
 {
     const fs::path stats = options.dataDir / "stats.json";
-    const fs::path kept = options.dataDir / "stats.kept";
     const struct {
         const char* fault;
         std::function<void()> make;
         std::function<void()> mend;
     } faults[] = {
-        // A link to itself cannot be read even by root.
-        {"unreadable statistics",
-         [&] {
-             fs::rename(stats, kept);
-             fs::create_symlink(stats, stats);
-         },
-         [&] {
-             fs::remove(stats);
-             fs::rename(kept, stats);
-         }},
+        {"unreadable statistics", [&] { RefuseReadsOf(stats); }, [&] { AcceptReadsOf(stats); }},
         {"unwritable statistics", [this] { BlockWritesOf("stats.json"); }, [this] { UnblockWritesOf("stats.json"); }},
         {"unwritable run", [this] { BlockWritesOf("current-game.json"); },
          [this] { UnblockWritesOf("current-game.json"); }},

@@ -3,6 +3,7 @@
 #include "game/core/save/SaveManager.h"
 #include "game/dungeon/RoomTypes.h"
 #include "game/services/AuthenticationSystem.h"
+#include "support/DiskFaults.h"
 #include "support/WatchedPipe.h"
 #include "support/WriteModeTest.h"
 
@@ -413,13 +414,13 @@ TEST_P(CloudTest, ARecordLeavesTheWaitingListOnlyOnceItsFileHoldsTheCloudsValue)
     Close();
     WriteFile("stats.json", "{\"damaged");
     // The statistics come back from the cloud, but their file cannot take them.
-    fs::create_directory(options.dataDir / "stats.json.tmp");
+    RefuseWritesOf(options.dataDir / "stats.json");
     Boot();
     EXPECT_EQ(Saved().statsData.heroLevel, 7);
     Close();
     EXPECT_THAT(ReadFile("cloud-wait.json"), HasSubstr("stats"));
 
-    fs::remove(options.dataDir / "stats.json.tmp");
+    AcceptWritesOf(options.dataDir / "stats.json");
     ContinueOnDay(2);
     EXPECT_EQ(Saved().statsData.heroLevel, 7);
     EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 7);
@@ -534,8 +535,7 @@ TEST_P(CloudTest, AFailedPushIsLoggedAndLeavesTheEarlierCopyWhole)
     PrepareProgress(7);
     ContinueOnDay(1);
     const std::string earlier = ReadFile(CLOUD_SAVE);
-    // Permissions would not stop a test that runs as root; a folder in the way of the new file does.
-    fs::create_directory(cloud / "cloud-save.json.tmp");
+    RefuseWritesOf(cloud / "cloud-save.json");
     PrepareProgress(8);
     log.clear();
     ContinueOnDay(2);
@@ -545,6 +545,7 @@ TEST_P(CloudTest, AFailedPushIsLoggedAndLeavesTheEarlierCopyWhole)
 
     Boot();
     EXPECT_EQ(Saved().statsData.heroLevel, 8);
+    AcceptWritesOf(cloud / "cloud-save.json");
 }
 
 TEST_P(CloudTest, ADamagedCopyIsIgnoredAndKeptAsideByTheNextPush)

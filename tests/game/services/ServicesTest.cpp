@@ -1,11 +1,13 @@
 #include "engine/core/Scoped.h"
 #include "game/services/AuthenticationSystem.h"
 #include "game/services/RewardedAdsManager.h"
+#include "support/DiskFaults.h"
 #include "support/GameTest.h"
 #include "support/WatchedPipe.h"
 
 #include <nlohmann/json.hpp>
 
+#include <list>
 #include <sstream>
 
 namespace qv {
@@ -84,17 +86,25 @@ TEST_F(ServicesTest, ACloudFolderWrittenFromTheHomeFolderIsThere)
     setenv("HOME", home.c_str(), 1);
     const ScopeExit restore([&before] { before ? setenv("HOME", before->c_str(), 1) : unsetenv("HOME"); });
     const struct {
-        const char* written;
+        std::string written;
         fs::path cloud;
-    } cases[] = {{"~/Sync/quorvane", home / "Sync" / "quorvane"}, {"~", home}};
+    } cases[] = {{"~/Sync/quorvane", home / "Sync" / "quorvane"},
+                 {"~", home},
+                 // Joined whole, this would be in the temporary folder itself.
+                 {"~/" + folder.Path().string() + "/x", home / folder.Path().relative_path() / "x"}};
     for (const auto& [written, cloud] : cases) {
         SCOPED_TRACE(written);
+        // A machine that has used a folder takes one that is missing for one that is away.
+        Close();
+        options.dataDir = folder.Path() / "machines" / cloud.filename();
+        fs::create_directories(options.dataDir);
         WriteFile("services.json", Json{{"cloudFolder", written}}.dump());
         Boot();
         StartNewRun();
         EXPECT_TRUE(fs::is_regular_file(cloud / "cloud-save.json"));
+        EXPECT_FALSE(fs::exists(options.dataDir / "~"));
     }
-    EXPECT_FALSE(fs::exists(options.dataDir / "~"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "x"));
 }
 
 TEST_F(ServicesTest, ARefusalIsRememberedAndNothingIsRecorded)
@@ -156,7 +166,7 @@ TEST_F(ServicesTest, AFailedConsentCheckIsRetriedEveryTenSeconds)
 TEST_F(ServicesTest, AnAnswerThatCannotBeStoredIsLoggedAndAskedForAgainAtTheNextStart)
 {
     WriteFile("services.json", CONSENT_REQUIRED);
-    fs::create_directory(options.dataDir / "consent.json.tmp");
+    RefuseWritesOf(options.dataDir / "consent.json");
     Boot();
     game->Tap("yesButton");
     EXPECT_TRUE(Logged("cannot open"));
@@ -169,6 +179,7 @@ TEST_F(ServicesTest, AnAnswerThatCannotBeStoredIsLoggedAndAskedForAgainAtTheNext
 
     Boot();
     EXPECT_TRUE(AsksForConsent());
+    AcceptWritesOf(options.dataDir / "consent.json");
 }
 
 TEST_F(ServicesTest, AFailureThatNobodyAwaitsIsWrittenToTheCrashReportsOnce)
@@ -187,19 +198,58 @@ TEST_F(ServicesTest, AFailureThatNobodyAwaitsIsWrittenToTheCrashReportsOnce)
     EXPECT_EQ(std::ranges::count(reports, '\n'), 1);
 }
 
-TEST_F(ServicesTest, AReportThatCannotBeAppendedIsLoggedAndHoldsNothingUp)
+TEST_F(ServicesTest, AReportGoesOnlyIntoAPlainFileOfTheDataFolderAndHoldsNothingUp)
 {
-    WatchedPipe pipe(options.dataDir / "crash-reports.log");
-    Boot();
+    const fs::path outside = folder.Path() / "outside";
+    std::list<WatchedPipe> pipes;
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> put;
+    } cases[] = {
+        {"a link", [&](const fs::path& file) { fs::create_symlink(outside, file); }},
+        {"a dangling link", [&](const fs::path& file) { fs::create_symlink(folder.Path() / "nowhere", file); }},
+        {"a folder", [](const fs::path& file) { fs::create_directories(file / "inside"); }},
+        {"a pipe", [&](const fs::path& file) { pipes.emplace_back(file); }},
+        {"a folder that cannot be moved", [](const fs::path& file) { PinFolder(file); }},
+    };
     const auto fail = []() -> Task {
         co_await NextFrame();
         throw std::runtime_error("the carpet tore");
     };
-    fail();
-    expectedFailures = 1;
-    game->Wait(100ms);
-    EXPECT_FALSE(pipe.WasWaitedFor());
-    EXPECT_TRUE(Logged("Unable to append to"));
+    for (const auto& [what, put] : cases) {
+        SCOPED_TRACE(what);
+        Close();
+        options.dataDir = folder.Path() / what;
+        fs::create_directory(options.dataDir);
+        std::ofstream(outside) << "not a report\n";
+        WriteFile("consent.json", R"({"consent": true})");
+        for (const char* file : {"crash-reports.log", "analytics.jsonl"})
+            put(options.dataDir / file);
+        Boot();
+        log.clear();
+        fail();
+        ++expectedFailures;
+        game->Wait(100ms);
+        StartNewRun();
+
+        EXPECT_EQ(ReadFile("../outside"), "not a report\n");
+        EXPECT_FALSE(fs::exists(folder.Path() / "nowhere"));
+        if (std::string_view(what).ends_with("cannot be moved")) {
+            EXPECT_TRUE(Logged("Unable to append to " + (options.dataDir / "crash-reports.log").string()));
+            EXPECT_TRUE(Logged("Unable to append to " + (options.dataDir / "analytics.jsonl").string()));
+            UnpinFolder(options.dataDir / "crash-reports.log");
+            UnpinFolder(options.dataDir / "analytics.jsonl");
+            continue;
+        }
+        EXPECT_THAT(ReadFile("crash-reports.log"), EndsWith("fatal: the carpet tore\n"));
+        const auto events = RecordedEvents();
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0]["event"], "NewGameLaunch");
+        for (const char* file : {"crash-reports.log", "analytics.jsonl"})
+            EXPECT_TRUE(fs::exists(fs::symlink_status(options.dataDir / (file + std::string(".damaged-1"))))) << file;
+    }
+    for (WatchedPipe& pipe : pipes)
+        EXPECT_FALSE(pipe.WasWaitedFor());
 }
 
 TEST_F(ServicesTest, LinksOpenAndShareHandsOverTheDownloadLink)
