@@ -18,14 +18,12 @@ namespace {
 constexpr const char* DATE_KEY = "pushDateUnixMilli";
 
 /// The records that travel, each with its key and its file. The settings stay on the device.
-template <class Records, class Visitor> void ForEachCloudRecord(Records& records, const Visitor& visit)
+template <class Visitor> void ForEachCloudRecord(Save& save, const Visitor& visit)
 {
-    visit("stats", SaveFilePath::STATS, records.statsData);
-    visit("currentGame", SaveFilePath::CURRENT_GAME, records.currentGameData);
-    visit("misc", SaveFilePath::MISC, records.miscData);
-    visit("skills", SaveFilePath::SKILLS, records.skillsData);
-    visit("time", SaveFilePath::TIME, records.timeData);
-    visit("achievements", SaveFilePath::ACHIEVEMENTS, records.achievementsData);
+    Save::ForEachRecord(save, [&visit](const char* file, const char* key, auto& record, const auto&) {
+        if (key)
+            visit(key, file, record);
+    });
 }
 
 } // namespace
