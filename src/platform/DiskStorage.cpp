@@ -15,7 +15,6 @@
 namespace qv {
 namespace {
 
-
 /// An open file descriptor whose failures throw.
 class File {
 public:
