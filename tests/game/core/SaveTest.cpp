@@ -222,6 +222,24 @@ bool CountedOnceOrStillOffered(const fs::path& folder)
     return next.currentGameData.exist != (next.statsData.nbDeath == 1);
 }
 
+/// The runs that the next start finds lost, and whether it offers a run to continue.
+struct NextStart {
+    int lost;
+    bool offered;
+    bool operator==(const NextStart&) const = default;
+    friend void PrintTo(const NextStart& start, std::ostream* out)
+    {
+        *out << start.lost << " lost, " << (start.offered ? "a run offered" : "no run offered");
+    }
+};
+
+NextStart RunsAtTheNextStart(const fs::path& folder)
+{
+    DiskStorage disk(folder, DiskStorage::Flushing::never);
+    const Save next(disk);
+    return {next.statsData.nbDeath, next.currentGameData.exist};
+}
+
 /// A data folder whose commits of the named files fail after `Write` has returned, as a failed flush or rename
 /// does, or land only once the landings are taken; the other files are written at once.
 class FailingCommits : public DiskStorage {
@@ -328,10 +346,7 @@ TEST(SaveWrites, AnEarlierWriteThatLandsSaysNothingOfALaterOne)
         playing.TakeLandings();
         disk.failing.insert("/current-game.json");
     }
-    DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
-    const Save next(disk);
-    EXPECT_EQ(next.statsData.nbDeath, 1);
-    EXPECT_FALSE(next.currentGameData.exist);
+    EXPECT_EQ(RunsAtTheNextStart(folder.Path()), (NextStart{.lost = 1, .offered = false}));
 }
 
 TEST(SaveWrites, AWriteThatWaitsOutdatesTheWritesBeforeIt)
@@ -391,10 +406,7 @@ TEST(SaveWrites, RunsThatEndWhileTheJournalCannotBeWrittenAreCountedAndClosed)
             playing.TakeLandings();
         }
     }
-    DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
-    const Save next(disk);
-    EXPECT_EQ(next.statsData.nbDeath, 3);
-    EXPECT_FALSE(next.currentGameData.exist);
+    EXPECT_EQ(RunsAtTheNextStart(folder.Path()), (NextStart{.lost = 3, .offered = false}));
 }
 
 // The journal landed full and could never be emptied afterwards: a run begun since is not the one it closes.
@@ -412,10 +424,7 @@ TEST(SaveWrites, AJournalThatCannotBeEmptiedLeavesARunBegunAfterIt)
         playing.currentGameData = RunInRoom(RoomTypes::FIRECAMP);
         playing.SaveCurrentGame();
     }
-    DiskStorage disk(folder.Path(), DiskStorage::Flushing::never);
-    const Save next(disk);
-    EXPECT_EQ(next.statsData.nbDeath, 1);
-    EXPECT_TRUE(next.currentGameData.exist);
+    EXPECT_EQ(RunsAtTheNextStart(folder.Path()), (NextStart{.lost = 1, .offered = true}));
 }
 
 /// A data folder whose reads of the named files fail, as on a failing disk, so many times each.
