@@ -252,6 +252,11 @@ public:
         const int number = ++made[file];
         const bool fails = failing.contains(file) || failingWrite[file] == number ||
                            (failingFrom.contains(file) && number >= failingFrom[file]);
+        if (toldFailed.contains(file)) {
+            DiskStorage::Write(name, text, flush);
+            underWay.push_back({file, std::string(text), false});
+            return Commit::later;
+        }
         if (!fails && !slow.contains(file))
             return DiskStorage::Write(name, text, flush);
         underWay.push_back({file, std::string(text), !fails});
@@ -275,6 +280,9 @@ public:
     std::map<std::string, int> failingWrite;
     /// The number of the first of the writes of that file that fail.
     std::map<std::string, int> failingFrom;
+    /// Their text takes the file's place, but the commit fails all the same, as when the folder cannot be flushed
+    /// after the rename.
+    std::set<std::string> toldFailed;
 
 private:
     struct Pending {
@@ -409,6 +417,31 @@ TEST(SaveWrites, RunsThatEndWhileTheJournalCannotBeWrittenAreCountedAndClosed)
     EXPECT_EQ(RunsAtTheNextStart(folder.Path()), (NextStart{.lost = 3, .offered = false}));
 }
 
+// The journal names every text that the run's file may hold, that of a commit that failed after its rename too.
+TEST(SaveWrites, ARunWhoseLastSnapshotMayHaveLandedIsClosedFromTheJournal)
+{
+    const TempFolder folder;
+    const fs::path live = folder.Path() / "live";
+    const fs::path killed = folder.Path() / "killed";
+    SaveARunInProgress(live);
+    {
+        FailingCommits disk(live);
+        Save playing(disk);
+        disk.toldFailed.insert("/current-game.json");
+        playing.currentGameData.gold = 7;
+        playing.SaveCurrentGame();
+        playing.TakeLandings();
+        disk.toldFailed.clear();
+        // The game is killed once the journal has landed, before the run's files are written.
+        disk.slow = {"/current-game.json", "/stats.json"};
+        ++playing.statsData.nbDeath;
+        playing.SaveRunOutcome();
+        fs::copy(live, killed, fs::copy_options::recursive);
+    }
+    ASSERT_EQ(FromJson<CurrentGameData>(DiskStorage(killed).Read("/current-game.json")).gold, 7);
+    EXPECT_EQ(RunsAtTheNextStart(killed), (NextStart{.lost = 1, .offered = false}));
+}
+
 // The journal landed full and could never be emptied afterwards: a run begun since is not the one it closes.
 TEST(SaveWrites, AJournalThatCannotBeEmptiedLeavesARunBegunAfterIt)
 {
@@ -474,7 +507,8 @@ TEST(SaveStart, AReadThatFailsIsNoDamageAndIsTriedAgain)
     // meanwhile leaves the saved run alone.
     start(1000, [](Save& playing) {
         EXPECT_FALSE(playing.SaveStats());
-        EXPECT_TRUE(playing.waitingForCloud.Contains("/stats.json"));
+        EXPECT_TRUE(playing.waitingForCloud.HoldsBack("/stats.json"));
+        EXPECT_FALSE(playing.waitingForCloud.WaitsForCloud("/stats.json"));
         playing.currentGameData.exist = true;
         ++playing.statsData.nbDeath;
         playing.SaveRunOutcome();

@@ -622,6 +622,72 @@ TEST_P(CloudTest, AResetHoldsOnceItHasBeenPushedAndLeavesTheFolderUsed)
     EXPECT_FALSE(Logged("Cloud saved"));
 }
 
+// The push lands, but the game is closed before a frame hears of it: the copy then holds this machine's own push
+// date, which is no newer copy.
+TEST_P(CloudTest, APushThatLandedAsTheGameClosedIsNoNewerCopy)
+{
+    PrepareProgress(7);
+    ContinueOnDay(1);
+    HoldTheCopy(false);
+    Boot();
+    game->GetShell().unixMilliseconds += 86'400'000.0;
+    held->holding = true;
+    game->Tap("continueButton");
+    WaitForRoom();
+    held->Release();
+    game->Step();
+    held->Release();
+    Close();
+    options.account = nullptr;
+    for (int day = 3; day < 5; ++day) {
+        SCOPED_TRACE(day);
+        log.clear();
+        ContinueOnDay(day);
+        EXPECT_TRUE(Logged("Cloud saved"));
+    }
+}
+
+// Its file may hold more than the cloud, and the next start reads it again.
+TEST_P(CloudTest, ARecordThatCannotBeReadIsNeitherTakenFromTheCloudNorPushed)
+{
+    PrepareProgress(7);
+    ContinueOnDay(1);
+    Close();
+    Json stats = Json::parse(ReadFile("stats.json"));
+    stats["heroLevel"] = 9;
+    WriteFile("stats.json", stats.dump());
+
+    RefuseReadsOf(options.dataDir / "stats.json");
+    ContinueOnDay(2);
+    AcceptReadsOf(options.dataDir / "stats.json");
+    EXPECT_NE(Saved().statsData.heroLevel, 7);
+    Saved().statsData.heroXP = 4321;
+    Game().saveManager->TryCloudSave();
+    Close();
+    EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroLevel"], 7);
+    EXPECT_NE(Json::parse(ReadFile(CLOUD_SAVE))["stats"]["heroXP"], 4321);
+    Boot();
+    EXPECT_EQ(Saved().statsData.heroLevel, 9);
+}
+
+// A machine that kept no date of the copy apart from its time record, as before that date was kept, still knows
+// that it has used the folder once a reset has emptied the time record.
+TEST_P(CloudTest, AMachineThatKnewTheCopyOnlyByItsTimeRecordStillKnowsItAfterAReset)
+{
+    PrepareProgress(7);
+    ContinueOnDay(1);
+    Close();
+    fs::remove(options.dataDir / "cloud-copy.json");
+    Boot();
+    for (const char* button : {"statisticsButton", "resetButton", "yesButton", "backButton"})
+        game->Tap(button);
+    Close();
+    fs::rename(cloud, folder.Path() / "away");
+    Boot();
+    StartNewRun();
+    EXPECT_FALSE(fs::exists(cloud));
+}
+
 TEST_P(CloudTest, AchievementsAreReportedByTheirIdsAndAFailureReachesTheCrashReports)
 {
     Boot();

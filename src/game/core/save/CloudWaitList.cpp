@@ -4,6 +4,11 @@
 
 namespace qv {
 
+bool CloudWaitList::AnyWaitsForCloud() const
+{
+    return std::ranges::any_of(waiting, [this](const std::string& file) { return !releasing.contains(file); });
+}
+
 bool CloudWaitList::Restore(const CloudWaitData& stored)
 {
     waiting.insert(stored.records.begin(), stored.records.end());

@@ -14,11 +14,13 @@ namespace qv {
 /// kind is pushed over the cloud copy.
 class CloudWaitList {
 public:
-    /// Of either kind, unless its value here is already the one to keep and only waits to reach its file.
-    bool Contains(std::string_view file) const
-    {
-        return (waiting.contains(file) || unreadable.contains(file)) && !releasing.contains(file);
-    }
+    /// Not to be pushed over the cloud copy: a record of either kind, unless its value here is already the one to
+    /// keep and only waits to reach its file.
+    bool HoldsBack(std::string_view file) const { return unreadable.contains(file) || WaitsForCloud(file); }
+    /// To be taken from the cloud copy at start. One that could not be read is not: its file may well hold more
+    /// than the cloud, and the next start reads it again.
+    bool WaitsForCloud(std::string_view file) const { return waiting.contains(file) && !releasing.contains(file); }
+    bool AnyWaitsForCloud() const;
     /// Only those that the list on the disk must name.
     bool Names(std::string_view file) const { return waiting.contains(file); }
     bool IsEmpty() const { return waiting.empty() && unreadable.empty(); }

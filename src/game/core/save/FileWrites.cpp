@@ -64,14 +64,17 @@ FileState FileWrites::Write(std::string_view file, std::string_view text)
         ++written.latest;
     switch (service.StoreText(std::string(file), text)) {
     case Stored::landed:
-        written.landed = Digest(text);
+        written.onDisk = {Digest(text)};
         written.state = FileState::clean;
         break;
     case Stored::underWay:
         written.underWay.push_back({written.latest, Digest(text)});
         written.state = FileState::underWay;
         break;
-    case Stored::failed: written.state = FileState::failed; break;
+    case Stored::failed:
+        written.onDisk.push_back(Digest(text));
+        written.state = FileState::failed;
+        break;
     case Stored::refused: written.state = FileState::refused; break;
     }
     return written.state;
@@ -79,7 +82,7 @@ FileState FileWrites::Write(std::string_view file, std::string_view text)
 
 void FileWrites::Found(std::string_view file, std::string_view text)
 {
-    files[std::string(file)].landed = Digest(text);
+    files[std::string(file)].onDisk = {Digest(text)};
 }
 
 std::vector<std::string> FileWrites::TakeLandings(bool waitForAll)
@@ -93,7 +96,9 @@ std::vector<std::string> FileWrites::TakeLandings(bool waitForAll)
         const Commit commit = file.underWay.front();
         file.underWay.pop_front();
         if (landing.landed)
-            file.landed = commit.digest;
+            file.onDisk = {commit.digest};
+        else
+            file.onDisk.push_back(commit.digest);
         if (commit.number != file.latest || file.state == FileState::refused)
             continue;
         file.state = landing.landed ? FileState::clean : FileState::failed;
@@ -105,12 +110,10 @@ std::vector<std::string> FileWrites::TakeLandings(bool waitForAll)
 
 std::vector<std::string> FileWrites::PossibleTexts(std::string_view file) const
 {
-    std::vector<std::string> texts;
     const auto found = files.find(file);
     if (found == files.end())
-        return texts;
-    if (!found->second.landed.empty())
-        texts.push_back(found->second.landed);
+        return {};
+    std::vector<std::string> texts = found->second.onDisk;
     for (const Commit& commit : found->second.underWay)
         texts.push_back(commit.digest);
     return texts;

@@ -49,8 +49,8 @@ public:
     void Found(std::string_view file, std::string_view text);
     /// Takes in how the writes under way have ended, and returns the files whose latest write has landed.
     std::vector<std::string> TakeLandings(bool waitForAll);
-    /// The digests of every text that the file may hold now: the last one known to have landed, and those of
-    /// the writes still on their way.
+    /// The digests of every text that the file may hold now: the last one known to have landed, those of the
+    /// writes since that failed, and those of the writes still on their way.
     std::vector<std::string> PossibleTexts(std::string_view file) const;
 
 private:
@@ -62,8 +62,10 @@ private:
         FileState state = FileState::clean;
         std::uint64_t latest = 0;
         std::deque<Commit> underWay;
-        /// Of the last text known to be on the disk; empty when none is known.
-        std::string landed;
+        /// Of the texts that the file may hold: the last one known to have landed, and those of the writes since
+        /// that failed, since a commit can fail after its text has taken the file's place, as when the folder
+        /// cannot be flushed after the rename.
+        std::vector<std::string> onDisk;
     };
 
     IDataService& service;

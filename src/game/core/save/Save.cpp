@@ -100,8 +100,10 @@ void Save::LoadRecord(const char* file, const char* cloudKey, Record& record, co
         // Damaged: the service keeps the file aside when the defaults are written, and the cloud copy may still
         // hold the real record. The settings stay on this machine, so there is nothing to wait for.
         record = defaults;
-        if (cloudKey)
+        if (cloudKey) {
             waitingForCloud.AddDamaged(file);
+            files.Ask(SaveFilePath::CLOUD_WAIT);
+        }
     }
     files.Ask(file);
 }
@@ -178,9 +180,13 @@ void Save::LoadCloudCopy()
 {
     // A machine that kept no such file yet knows the copy by the push date of its time record.
     cloudCopy.pushDateUnixMilli = timeData.pushDateUnixMilli;
-    cloudCopyKnown = !waitingForCloud.Contains(SaveFilePath::TIME);
-    if (!DataService->Exists(SaveFilePath::CLOUD_COPY))
+    cloudCopyKnown = !waitingForCloud.HoldsBack(SaveFilePath::TIME);
+    if (!DataService->Exists(SaveFilePath::CLOUD_COPY)) {
+        // Kept from now on, since a reset empties the time record.
+        if (cloudCopy.pushDateUnixMilli > 0)
+            files.Ask(SaveFilePath::CLOUD_COPY);
         return;
+    }
     try {
         cloudCopy = DataService->LoadData<CloudCopyData>(SaveFilePath::CLOUD_COPY);
         cloudCopyKnown = true;

@@ -53,7 +53,7 @@ private:
     /// Whether a copy of that push date is newer than any that this machine has pushed or loaded.
     bool IsNewerThanKnown(std::int64_t pushed) const;
     /// The copy's push date, 0 when it has none; none when the copy cannot be read.
-    TaskOf<std::optional<std::int64_t>> ReadCloudDate() const;
+    TaskOf<std::optional<std::int64_t>> ReadCloudDate();
     void CloseRunOlderThanStats(const Account::Values& values, const std::vector<const char*>& unusable);
 
     double timePlayedAtStart = 0;

@@ -67,7 +67,7 @@ Task SaveManager::CloudSave()
     // The texts are taken here, on the game's thread, as the records are at this moment.
     Account::Values values{{DATE_KEY, std::to_string(pushed)}};
     ForEachCloudRecord(*save, [this, &values](const char* key, const char* file, const auto& record) {
-        if (!save->waitingForCloud.Contains(file))
+        if (!save->waitingForCloud.HoldsBack(file))
             values[key] = ToJson(record);
     });
     try {
@@ -80,7 +80,7 @@ Task SaveManager::CloudSave()
     }
 }
 
-TaskOf<std::optional<std::int64_t>> SaveManager::ReadCloudDate() const
+TaskOf<std::optional<std::int64_t>> SaveManager::ReadCloudDate()
 {
     const std::vector<std::string> keys{DATE_KEY};
     const std::optional<Account::Values> values = co_await ReadCloud(keys);
@@ -93,6 +93,9 @@ TaskOf<std::optional<std::int64_t>> SaveManager::ReadCloudDate() const
         // A date that cannot be read makes no copy newer; the next push mends it.
         Log::Exception(error);
     }
+    // A copy of this machine's own last push: the game may have closed before it heard that the push had landed.
+    if (pushed >= 1 && pushed == save->timeData.pushDateUnixMilli)
+        save->KnowCloudCopy(pushed);
     co_return pushed;
 }
 
@@ -128,10 +131,10 @@ Task SaveManager::CloudLoad()
 
 Task SaveManager::CloudLoadDamagedRecords()
 {
-    if (!cloudRead || save->waitingForCloud.IsEmpty())
+    if (!cloudRead || !save->waitingForCloud.AnyWaitsForCloud())
         co_return;
     const std::function<bool(const char*)> waiting = [this](const char* file) {
-        return save->waitingForCloud.Contains(file);
+        return save->waitingForCloud.WaitsForCloud(file);
     };
     co_await LoadRecordsFromCloud(waiting);
 }
