@@ -305,6 +305,7 @@ TEST_P(CloudTest, ARecordDamagedOnThisMachineComesBackFromTheCloudAndIsNeverPush
         WriteFile(file, "{\"damaged");
 
         ContinueOnDay(++day);
+        Close();
         EXPECT_EQ(Json::parse(ReadFile(file))[field], good);
         EXPECT_EQ(Json::parse(ReadFile(CLOUD_SAVE))[record][field], good);
         EXPECT_EQ(ReadFile(file + ".damaged-1"), "{\"damaged");
