@@ -1,4 +1,3 @@
-#include "engine/core/Log.h"
 #include "game/core/save/Save.h"
 
 #include <array>
