@@ -136,7 +136,7 @@ TEST_F(LandedWritesTest, TheJournalClosesOnlyItsOwnRun)
     }
 }
 
-TEST_F(LandedWritesTest, RunsThatEndWhileTheJournalNeverLandsAreCountedInTheSameSession)
+TEST_F(LandedWritesTest, RunsThatEndWhileTheJournalNeverLandsAreCountedBeforeTheGameCloses)
 {
     EditSave([](Save& save) { save.statsData.nbDeath = 0; });
     Enter(RunInRoom(RoomTypes::FIRECAMP));

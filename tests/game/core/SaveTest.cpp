@@ -398,7 +398,7 @@ TEST(SaveWrites, AFailedWriteIsMadeAgainByTheNextSaveOfAnotherRecord)
 }
 
 // A journal that cannot be written at all holds nothing back: each run that ends is counted and closed in the
-// same session, the statistics first.
+// same game, the statistics first.
 TEST(SaveWrites, RunsThatEndWhileTheJournalCannotBeWrittenAreCountedAndClosed)
 {
     const TempFolder folder;

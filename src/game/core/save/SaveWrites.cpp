@@ -58,8 +58,8 @@ void Save::Step(bool waitForAll, bool retryFailed, std::string_view asked)
 // finds the damage again at its next start, rather than defaults that nothing waits to mend.
 //
 // The files of a run being closed wait for the journal that holds its outcome while that journal is on its way.
-// One that could not be written holds nothing back, or the run's end would wait for it all the session; then the
-// run's own file waits for the statistics instead, so that the run is never closed before it is counted.
+// One that could not be written holds nothing back, or the run's end would wait for it as long as the game runs;
+// then the run's own file waits for the statistics instead, so that the run is never closed before it is counted.
 bool Save::MustWait(std::string_view file) const
 {
     const FileState list = files.State(SaveFilePath::CLOUD_WAIT);
